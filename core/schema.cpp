@@ -1,0 +1,251 @@
+#include "core/schema.h"
+
+#include "core/installation.h"
+#include "core/veritabani.h"
+#include "platform/db/connection.h"
+#include "platform/db/dberror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace core {
+
+namespace {
+
+// Columns that the upgrade steps and the windows' column steps add carry exactly the definitions of those
+// steps, so that an upgraded file and a new one agree. Texts that record a user by name hold 30 characters.
+const char* const ddl[] = {
+    // kitap: one row per book title. barkod is the 13-character book number; sabit, fotokopi and vip restrict
+    // lending; isaretli is the operation basket, silinecek the bulk-delete mark (0, 1 listed, 2 not deletable).
+    "CREATE TABLE kitap ("
+    "id COUNTER PRIMARY KEY, "
+    "barkod varchar(13), "
+    "adi varchar(255), "
+    "isbn varchar(30), "
+    "yazari varchar(255), "
+    "yayinevi varchar(255), "
+    "turu varchar(255), "
+    "dolap varchar(255), "
+    "basim varchar(50), "
+    "demirbas varchar(20), "
+    "aciklama memo, "
+    "adet long, "
+    "sayfa long, "
+    "sabit YESNO, "
+    "fotokopi YESNO, "
+    "vip YESNO, "
+    "olusturan varchar(30), "
+    "kayittar date, "
+    "isaretli YESNO, "
+    "silindi YESNO, "
+    "silen varchar(30), "
+    "silinme date, "
+    "silinecek byte default 0)",
+
+    // kodlist: one row per physical copy of a title (kitapId). kodnum is the copy code; odunc and gelecek the
+    // open loan and its due date; kayip, yipranmis lost and worn; sayimlistesi seen in the stock count; gecici
+    // removed during an edit of the title. fotokopi, vip and sabit exist here but nothing uses them.
+    "CREATE TABLE kodlist ("
+    "id COUNTER PRIMARY KEY, "
+    "kitapId long, "
+    "kodnum VARCHAR(50), "
+    "odunc YESNO, "
+    "gelecek date, "
+    "kayip YESNO, "
+    "yipranmis YESNO, "
+    "fotokopi YESNO, "
+    "vip YESNO, "
+    "sabit YESNO, "
+    "sayimlistesi YESNO, "
+    "gecici YESNO, "
+    "silindi YESNO, "
+    "silen varchar(30), "
+    "silinme date)",
+
+    // sira: the number counters, the last number issued; elekodu 0 book numbers, 1 inventory numbers.
+    // The book window adds the two rows.
+    "CREATE TABLE sira ("
+    "sira long, "
+    "elekodu integer)",
+
+    // uye: one row per member. numara is the member number, tckimlik the national identity number; the
+    // contact columns are fixed-width; ad2, soyadi2, numara2 keep the values before the last edit; borcu is
+    // the debt in TL; profilId the lending profile (0 the general settings); arsiv archived; sinifatladi
+    // promoted in the running class promotion; isaretli and silinecek as in kitap.
+    "CREATE TABLE uye ("
+    "id COUNTER PRIMARY KEY, "
+    "numara varchar(13), "
+    "tckimlik varchar(11), "
+    "ad varchar(30), "
+    "soyadi varchar(30), "
+    "sinif varchar(10), "
+    "bayan YESNO, "
+    "bitis date, "
+    "suresiz YESNO, "
+    "aktif YESNO, "
+    "vip YESNO, "
+    "bloke YESNO, "
+    "borcu double, "
+    "telefon char(15), "
+    "eposta char(30), "
+    "adres char, "
+    "profilId integer, "
+    "isaretli YESNO, "
+    "arsiv YESNO, "
+    "sinifatladi YESNO, "
+    "silinecek byte default 0, "
+    "olusturan varchar(30), "
+    "kayittar date, "
+    "ad2 varchar(30), "
+    "soyadi2 varchar(30), "
+    "numara2 varchar(13), "
+    "silindi YESNO, "
+    "silen varchar(30), "
+    "silinme date, "
+    "fotograf varchar(255))",
+
+    // uyeprofil: lending profiles: loan days (gun), daily late fee (gecikme), books at a time (sayi, 0 the
+    // general limit). silen holds the id of the user who last saved the profile.
+    "CREATE TABLE uyeprofil ("
+    "id COUNTER PRIMARY KEY,"
+    "profil varchar(15),"
+    "gun integer,"
+    "gecikme integer,"
+    "sayi integer,"
+    "silindi YESNO,"
+    "kapali YESNO,"
+    "silen integer,"
+    "silinme date)",
+
+    // odunc: one row per loan of one copy to one member; open while geldi is false. veren and alan name the
+    // users who lent and took back ("Geri:" and a name after an undone return).
+    "CREATE TABLE odunc ("
+    "id COUNTER PRIMARY KEY, "
+    "kodlistId long, "
+    "uyeId long, "
+    "verilis date, "
+    "gelecek date, "
+    "geldi YESNO, "
+    "alinma date, "
+    "veren varchar(30), "
+    "alan varchar(35))",
+
+    // tbOduncLog: one row per loan cancelled at the loan desk.
+    "CREATE TABLE tbOduncLog("
+    "id COUNTER PRIMARY KEY,"
+    "kodlistid int,"
+    "uyeid int,"
+    "tarih datetime,"
+    "userid int)",
+
+    // kasa: one row per cash movement; girdi is "Girdi" for collections and refunds, "Çıktı" for a reset.
+    "CREATE TABLE kasa ("
+    "id COUNTER PRIMARY KEY, "
+    "miktar currency, "
+    "girdi varchar(10), "
+    "tahsileden varchar(30), "
+    "tarih date, "
+    "bilgi varchar(255))",
+
+    // tbuser: program users. sifre is the MD5 hex of the password, yetkiler one "1"/"0" per right and a final
+    // "0"; adi2 and username2 keep the values before the last edit and are as wide as adi and username.
+    "CREATE TABLE tbuser ("
+    "id COUNTER PRIMARY KEY, "
+    "adi varchar(40), "
+    "username varchar(15), "
+    "sifre varchar(32), "
+    "yonetici YESNO, "
+    "bloke YESNO, "
+    "yetkiler varchar(11), "
+    "olusturan varchar(30), "
+    "kayittar datetime, "
+    "silindi YESNO, "
+    "silen varchar(30), "
+    "silinme date, "
+    "adi2 char(40), "
+    "username2 char(15))",
+
+    // ayarlar: the library-wide settings, one row per setting by position; left empty here so that the
+    // first start fills it as for a new database.
+    "CREATE TABLE ayarlar ("
+    "ayaradi VARCHAR(100), "
+    "ayar varchar(255))",
+
+    // tbSMSAyar: the SMS provider account, one row used.
+    "CREATE TABLE tbSMSAyar("
+    "id COUNTER PRIMARY KEY,"
+    "kno varchar(50),"
+    "username varchar(50),"
+    "sifre varchar(50),"
+    "org varchar(50))",
+
+    // tbSMSSablon: SMS text templates.
+    "CREATE TABLE tbSMSSablon("
+    "id COUNTER PRIMARY KEY,"
+    "sablonadi varchar(100),"
+    "metin memo,"
+    "silindi YESNO,"
+    "gizli YESNO,"
+    "smsKOD varchar(10))",
+
+    // Lookups: a book by number or title, the copies of a title and a copy by code, a member by number or
+    // identity number, the loans of a copy or a member, loans by lend and due date.
+    "CREATE INDEX ixKitapBarkod ON kitap (barkod)",
+    "CREATE INDEX ixKitapAdi ON kitap (adi)",
+    "CREATE INDEX ixKodlistKitapId ON kodlist (kitapId)",
+    "CREATE INDEX ixKodlistKodnum ON kodlist (kodnum)",
+    "CREATE INDEX ixUyeNumara ON uye (numara)",
+    "CREATE INDEX ixUyeTckimlik ON uye (tckimlik)",
+    "CREATE INDEX ixOduncKodlistId ON odunc (kodlistId)",
+    "CREATE INDEX ixOduncUyeId ON odunc (uyeId)",
+    "CREATE INDEX ixOduncVerilis ON odunc (verilis)",
+    "CREATE INDEX ixOduncGelecek ON odunc (gelecek)",
+};
+
+void dosyayiSil(const QString& path) {
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+} // namespace
+
+QStringList Schema::statements() {
+    QStringList list;
+    for (const char* statement : ddl)
+        list << QString::fromUtf8(statement);
+    return list;
+}
+
+void Schema::createDatabase(const QString& path, const QString& password) {
+    db::Connection::createDatabase(path, password);
+    try {
+        db::Connection cn;
+        cn.open(baglantiCumlesi(path, password));
+        {
+            db::Transaction tx(cn);
+            for (const QString& statement : statements())
+                cn.execute(statement);
+            tx.commit();
+        }
+        cn.close();
+    } catch (...) {
+        // Leave no half-made database behind: the next start would take it for a current one.
+        db::Connection::closeAll();
+        dosyayiSil(path);
+        throw;
+    }
+}
+
+bool Schema::ensureDatabase() {
+    const QString path = Installation::databasePath();
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    createDatabase(path, Installation::databasePassword());
+    return true;
+}
+
+} // namespace core

@@ -1,0 +1,725 @@
+#include "platform/db/recordset.h"
+
+#include "platform/db/database.h"
+#include "platform/db/dberror.h"
+#include "platform/db/filterexpression.h"
+#include "platform/db/jetdate.h"
+#include "platform/db/jetfunctions.h"
+#include "platform/db/translator.h"
+
+#include <QHash>
+#include <cfenv>
+#include <cmath>
+#include <map>
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+const QString kClosed = QStringLiteral("Operation is not allowed when the object is closed.");
+const QString kNoCurrent = QStringLiteral(
+    "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.");
+
+void describe(FieldInfo& f) {
+    QString t = f.declaredType.toUpper();
+    int size = 0;
+    const int paren = t.indexOf(u'(');
+    if (paren > 0) {
+        size = t.mid(paren + 1, t.indexOf(u')') - paren - 1).toInt();
+        t = t.left(paren).trimmed();
+    }
+    if (t == u"VARCHAR") {
+        f.kind = FieldKind::Text;
+        f.definedSize = size;
+    } else if (t == u"CHAR") {
+        f.kind = FieldKind::Text;
+        f.definedSize = size;
+        f.fixedWidth = true;
+    } else if (t == u"LONGTEXT") {
+        f.kind = FieldKind::Memo;
+        f.definedSize = 536870910;
+    } else if (t == u"YESNO") {
+        f.kind = FieldKind::YesNo;
+        f.definedSize = 2;
+    } else if (t == u"DATETIME") {
+        f.kind = FieldKind::Date;
+        f.definedSize = 8;
+    } else if (t == u"BYTE") {
+        f.kind = FieldKind::Byte;
+        f.definedSize = 1;
+    } else if (t == u"INTEGER" || t == u"SMALLINT") {
+        f.kind = FieldKind::Integer;
+        f.definedSize = t == u"SMALLINT" ? 2 : 4;
+    } else if (t == u"DOUBLE" || t == u"SINGLE" || t == u"DECIMAL") {
+        f.kind = FieldKind::Double;
+        f.definedSize = t == u"SINGLE" ? 4 : 8;
+    } else if (t == u"CURRENCY") {
+        f.kind = FieldKind::Currency;
+        f.definedSize = 8;
+    }
+}
+
+QVariant readValue(sqlite3_stmt* st, int col, const FieldInfo& f) {
+    const int type = sqlite3_column_type(st, col);
+    if (type == SQLITE_NULL)
+        return QVariant();
+    switch (f.kind) {
+    case FieldKind::Date:
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+            return fromSerial(sqlite3_column_double(st, col));
+        break;
+    case FieldKind::YesNo:
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+            return QVariant(sqlite3_column_double(st, col) != 0);
+        break;
+    case FieldKind::Text:
+        if (f.fixedWidth) {
+            QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                                          sqlite3_column_bytes(st, col));
+            if (s.size() < f.definedSize)
+                s += QString(f.definedSize - s.size(), u' ');
+            return s;
+        }
+        break;
+    default:
+        break;
+    }
+    switch (type) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(st, col)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, col));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col));
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                                 sqlite3_column_bytes(st, col));
+    }
+}
+
+bool readNumber(const QVariant& v, double* out) {
+    if (v.typeId() == QMetaType::Bool) {
+        *out = v.toBool() ? -1 : 0;
+        return true;
+    }
+    if (v.typeId() == QMetaType::QString) {
+        QString s = v.toString().trimmed();
+        bool ok = false;
+        double d = s.toDouble(&ok);
+        if (!ok) {
+            s.remove(u'.');
+            s.replace(u',', u'.');
+            d = s.toDouble(&ok);
+        }
+        if (!ok)
+            return false;
+        *out = d;
+        return true;
+    }
+    bool ok = false;
+    *out = v.toDouble(&ok);
+    return ok;
+}
+
+[[noreturn]] void typeMismatch() { throw DbError(QStringLiteral("Data type mismatch in criteria expression.")); }
+
+// A value as the column stores it, converted as Jet converts a value written into a field.
+QVariant toStorage(const FieldInfo& f, const QVariant& v) {
+    if (!v.isValid() || v.isNull())
+        return QVariant();
+    switch (f.kind) {
+    case FieldKind::Date: {
+        if (v.typeId() == QMetaType::QDate)
+            return toSerial(v.toDate());
+        if (v.typeId() == QMetaType::QDateTime)
+            return toSerial(v.toDateTime());
+        if (v.typeId() == QMetaType::QString) {
+            const QDateTime d = parseDateText(v.toString());
+            if (!d.isValid())
+                typeMismatch();
+            return toSerial(d);
+        }
+        double n;
+        if (!readNumber(v, &n))
+            typeMismatch();
+        return n;
+    }
+    case FieldKind::YesNo: {
+        if (v.typeId() == QMetaType::QString) {
+            const QString s = v.toString().trimmed().toLower();
+            if (s == u"true" || s == u"yes" || s == u"doğru" || s == u"evet")
+                return -1;
+            if (s == u"false" || s == u"no" || s == u"yanlış" || s == u"hayır")
+                return 0;
+        }
+        double n;
+        if (!readNumber(v, &n))
+            typeMismatch();
+        return n != 0 ? -1 : 0;
+    }
+    case FieldKind::Integer:
+    case FieldKind::Byte:
+    case FieldKind::Counter: {
+        double n;
+        if (!readNumber(v, &n))
+            typeMismatch();
+        // Jet rounds a fraction written into a whole-number field, halves to even.
+        const int mode = std::fegetround();
+        std::fesetround(FE_TONEAREST);
+        const double r = std::nearbyint(n);
+        std::fesetround(mode);
+        return qlonglong(r);
+    }
+    case FieldKind::Double:
+    case FieldKind::Currency: {
+        double n;
+        if (!readNumber(v, &n))
+            typeMismatch();
+        return n;
+    }
+    case FieldKind::Text:
+    case FieldKind::Memo:
+        if (v.typeId() == QMetaType::QString)
+            return v;
+        if (v.typeId() == QMetaType::QDate)
+            return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        if (v.typeId() == QMetaType::QDateTime) {
+            const QDateTime d = v.toDateTime();
+            return d.time() == QTime(0, 0) ? d.toString(QStringLiteral("dd.MM.yyyy"))
+                                           : d.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        }
+        return jet::toText(v);
+    default:
+        return v;
+    }
+}
+
+// How a stored value reads back through a field of this kind.
+QVariant fromStorage(const FieldInfo& f, const QVariant& stored) {
+    if (!stored.isValid() || stored.isNull())
+        return QVariant();
+    switch (f.kind) {
+    case FieldKind::Date:
+        return fromSerial(stored.toDouble());
+    case FieldKind::YesNo:
+        return stored.toDouble() != 0;
+    case FieldKind::Text:
+        if (f.fixedWidth) {
+            QString s = stored.toString();
+            if (s.size() < f.definedSize)
+                s += QString(f.definedSize - s.size(), u' ');
+            return s;
+        }
+        return stored;
+    default:
+        return stored;
+    }
+}
+
+QString quoted(const QString& name) {
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+} // namespace
+
+struct Recordset::Impl {
+    bool open = false;
+    std::shared_ptr<Database> db;
+    Connection* connection = nullptr;
+    QString source;
+    QVariantList params;
+    CursorType cursor = CursorType::Keyset;
+    LockType lock = LockType::Optimistic;
+    std::shared_ptr<const Translation> tr;
+
+    std::vector<FieldInfo> fields;
+    QHash<QString, int> names;
+    QStringList rowidTables;                 // lower-case table names
+    std::vector<std::vector<QVariant>> rows; // field values
+    std::vector<std::vector<qint64>> rowids; // per row, per rowidTables entry (-1 when unknown)
+    std::vector<int> view;                   // rows that pass the filter
+    long pos = -1;
+
+    QString filterText;
+    FilterExpression filter;
+
+    bool adding = false;
+    std::map<int, QVariant> pending;
+    std::vector<QVariant> newRow;
+
+    void requireOpen() const {
+        if (!open)
+            throw DbError(kClosed);
+    }
+    bool hasCurrent() const { return pos >= 0 && pos < long(view.size()); }
+    int indexOf(const QString& name) const { return names.value(name.toLower(), -1); }
+    int require(const QString& name) const {
+        const int i = indexOf(name);
+        if (i < 0)
+            throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name "
+                                         "or ordinal. (%1)")
+                              .arg(name));
+        return i;
+    }
+    std::shared_ptr<Database> liveDb() {
+        if (db && db->isClosed() && connection)
+            db = connection->database();
+        if (!db || db->isClosed())
+            throw DbError(kClosed);
+        return db;
+    }
+    void applyFilter() {
+        view.clear();
+        view.reserve(rows.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (filter.isEmpty() || matches(int(r), filter))
+                view.push_back(int(r));
+        pos = view.empty() ? -1 : 0;
+    }
+    bool matches(int row, const FilterExpression& expr) const {
+        return expr.matches([&](const QString& name, bool* found) {
+            const int i = indexOf(name);
+            *found = i >= 0;
+            return i >= 0 ? rows[size_t(row)][size_t(i)] : QVariant();
+        });
+    }
+    void load();
+    void writePending();
+    std::vector<QVariant> reread(const QString& table, qint64 rowid, const std::vector<QVariant>& current);
+};
+
+void Recordset::Impl::load() {
+    tr = translate(source);
+    if (tr->kind != Translation::Kind::Select) {
+        // ADO runs an action text given to Open and leaves the recordset closed.
+        db->execute(*tr, params);
+        open = false;
+        return;
+    }
+    const bool withRowIds = lock != LockType::ReadOnly && tr->updatable && !tr->sqlWithRowIds.isEmpty();
+    sqlite3_stmt* st = db->prepare(withRowIds ? tr->sqlWithRowIds : tr->sql, params);
+    const int n = sqlite3_column_count(st);
+    fields.clear();
+    names.clear();
+    rowidTables.clear();
+    std::vector<int> fieldCols, rowidCols;
+    for (int c = 0; c < n; ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(st, c));
+        if (name.startsWith(u"__")) {
+            if (name.startsWith(u"__rowid_")) {
+                rowidTables << name.mid(8).toLower();
+                rowidCols.push_back(c);
+            }
+            continue;
+        }
+        FieldInfo f;
+        f.name = name;
+        f.table = QString::fromUtf8(sqlite3_column_table_name(st, c));
+        f.column = QString::fromUtf8(sqlite3_column_origin_name(st, c));
+        f.declaredType = QString::fromUtf8(sqlite3_column_decltype(st, c));
+        describe(f);
+        if (f.kind == FieldKind::Integer && !f.table.isEmpty()) {
+            int pk = 0, autoinc = 0;
+            const QByteArray t = f.table.toUtf8(), col = f.column.toUtf8();
+            if (sqlite3_table_column_metadata(db->handle(), nullptr, t.constData(), col.constData(), nullptr,
+                                              nullptr, nullptr, &pk, &autoinc) == SQLITE_OK &&
+                autoinc)
+                f.kind = FieldKind::Counter;
+        }
+        fields.push_back(f);
+        fieldCols.push_back(c);
+    }
+    // A bare name selected twice is known by table.column.
+    QHash<QString, int> count;
+    for (const FieldInfo& f : fields)
+        ++count[f.name.toLower()];
+    for (FieldInfo& f : fields)
+        if (count.value(f.name.toLower()) > 1 && !f.table.isEmpty())
+            f.name = f.table + u'.' + f.column;
+    for (int i = 0; i < int(fields.size()); ++i) {
+        const FieldInfo& f = fields[size_t(i)];
+        names.insert(f.name.toLower(), i);
+    }
+    for (int i = 0; i < int(fields.size()); ++i) {
+        const FieldInfo& f = fields[size_t(i)];
+        if (!f.table.isEmpty()) {
+            const QString qualified = (f.table + u'.' + f.column).toLower();
+            if (!names.contains(qualified))
+                names.insert(qualified, i);
+            if (!names.contains(f.column.toLower()))
+                names.insert(f.column.toLower(), i);
+        }
+    }
+    rows.clear();
+    rowids.clear();
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::vector<QVariant> row;
+        row.reserve(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i)
+            row.push_back(readValue(st, fieldCols[i], fields[i]));
+        rows.push_back(std::move(row));
+        if (!rowidCols.empty()) {
+            std::vector<qint64> ids;
+            for (int c : rowidCols)
+                ids.push_back(sqlite3_column_type(st, c) == SQLITE_NULL ? -1 : sqlite3_column_int64(st, c));
+            rowids.push_back(std::move(ids));
+        }
+    }
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        db->fail(rc);
+    open = true;
+    applyFilter();
+}
+
+std::vector<QVariant> Recordset::Impl::reread(const QString& table, qint64 rowid,
+                                              const std::vector<QVariant>& current) {
+    std::vector<QVariant> row = current;
+    QStringList cols;
+    std::vector<size_t> idx;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].table.compare(table, Qt::CaseInsensitive) == 0) {
+            cols << quoted(fields[i].column);
+            idx.push_back(i);
+        }
+    if (cols.isEmpty())
+        return row;
+    sqlite3_stmt* st = db->prepare(QStringLiteral("SELECT ") + cols.join(u',') + QStringLiteral(" FROM ") +
+                                       quoted(table) + QStringLiteral(" WHERE rowid = ?"),
+                                   {rowid});
+    if (sqlite3_step(st) == SQLITE_ROW)
+        for (size_t k = 0; k < idx.size(); ++k)
+            row[idx[k]] = readValue(st, int(k), fields[idx[k]]);
+    sqlite3_reset(st);
+    return row;
+}
+
+void Recordset::Impl::writePending() {
+    liveDb();
+    if (lock == LockType::ReadOnly)
+        throw DbError(QStringLiteral("Current Recordset does not support updating. This may be a limitation of the "
+                                     "provider, or of the selected locktype."));
+    // Group the changed fields by their table.
+    std::map<QString, std::vector<int>> byTable;
+    for (const auto& [i, v] : pending) {
+        const FieldInfo& f = fields[size_t(i)];
+        if (f.table.isEmpty())
+            throw DbError(QStringLiteral("Field '%1' cannot be updated.").arg(f.name));
+        byTable[f.table.toLower()].push_back(i);
+    }
+    if (adding) {
+        if (byTable.size() > 1)
+            throw DbError(QStringLiteral("Cannot add a row to more than one table at once."));
+        QString table = byTable.empty() ? (tr->fromTables.isEmpty() ? QString() : tr->fromTables.first())
+                                        : fields[size_t(byTable.begin()->second.front())].table;
+        if (table.isEmpty())
+            throw DbError(QStringLiteral("Current Recordset does not support updating."));
+        QStringList cols, marks;
+        QVariantList values;
+        for (const auto& [i, v] : pending) {
+            cols << quoted(fields[size_t(i)].column);
+            marks << QStringLiteral("?");
+            values << toStorage(fields[size_t(i)], v);
+        }
+        const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO ") + quoted(table) + QStringLiteral(" DEFAULT VALUES")
+                                           : QStringLiteral("INSERT INTO ") + quoted(table) + QStringLiteral(" (") +
+                                                 cols.join(u',') + QStringLiteral(") VALUES (") + marks.join(u',') + u')';
+        sqlite3_stmt* st = db->prepare(sql, values);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE)
+            db->fail(rc);
+        const qint64 rowid = sqlite3_last_insert_rowid(db->handle());
+        std::vector<QVariant> blank(fields.size());
+        rows.push_back(reread(table, rowid, blank));
+        std::vector<qint64> ids(size_t(rowidTables.size()), -1);
+        const qsizetype t = rowidTables.indexOf(table.toLower());
+        if (t >= 0)
+            ids[size_t(t)] = rowid;
+        if (!rowidTables.isEmpty())
+            rowids.push_back(ids);
+        view.push_back(int(rows.size()) - 1);
+        pos = long(view.size()) - 1;
+        adding = false;
+        pending.clear();
+        return;
+    }
+    const int row = view[size_t(pos)];
+    for (const auto& [table, idx] : byTable) {
+        qint64 rowid = -1;
+        const qsizetype t = rowidTables.indexOf(table);
+        if (t >= 0 && size_t(row) < rowids.size())
+            rowid = rowids[size_t(row)][size_t(t)];
+        QString where = QStringLiteral(" WHERE rowid = ?");
+        QVariant key = rowid;
+        if (rowid < 0) {
+            const int idField = indexOf(table + QStringLiteral(".id"));
+            if (idField < 0 || fields[size_t(idField)].table.toLower() != table)
+                throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
+            where = QStringLiteral(" WHERE id = ?");
+            key = rows[size_t(row)][size_t(idField)];
+        }
+        QStringList sets;
+        QVariantList values;
+        for (int i : idx) {
+            sets << quoted(fields[size_t(i)].column) + QStringLiteral(" = ?");
+            values << toStorage(fields[size_t(i)], pending[i]);
+        }
+        values << key;
+        const QString realTable = fields[size_t(idx.front())].table;
+        sqlite3_stmt* st = db->prepare(QStringLiteral("UPDATE ") + quoted(realTable) + QStringLiteral(" SET ") +
+                                           sets.join(u',') + where,
+                                       values);
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE)
+            db->fail(rc);
+        if (rowid >= 0) {
+            rows[size_t(row)] = reread(realTable, rowid, rows[size_t(row)]);
+        } else {
+            for (int i : idx)
+                rows[size_t(row)][size_t(i)] = fromStorage(fields[size_t(i)], toStorage(fields[size_t(i)], pending[i]));
+        }
+    }
+    pending.clear();
+}
+
+Recordset::Recordset() : d(std::make_unique<Impl>()) {}
+Recordset::~Recordset() = default;
+
+void Recordset::open(const QString& jetSql, Connection& connection, CursorType cursor, LockType lock,
+                     const QVariantList& params) {
+    if (d->open)
+        throw DbError(QStringLiteral("Operation is not allowed when the object is open."));
+    const QString filterText = d->filterText;
+    const FilterExpression filter = d->filter;
+    *d = Impl();
+    d->filterText = filterText;
+    d->filter = filter;
+    d->db = connection.database();
+    d->connection = &connection;
+    d->source = jetSql;
+    d->params = params;
+    d->cursor = cursor;
+    d->lock = lock;
+    d->load();
+}
+
+void Recordset::close() {
+    d->requireOpen();
+    d->open = false;
+    d->rows.clear();
+    d->rowids.clear();
+    d->view.clear();
+    d->pending.clear();
+    d->adding = false;
+    d->pos = -1;
+}
+
+bool Recordset::isOpen() const { return d->open; }
+
+void Recordset::requery() {
+    d->requireOpen();
+    d->pending.clear();
+    d->adding = false;
+    d->db = d->liveDb();
+    d->load();
+}
+
+int Recordset::recordCount() const {
+    d->requireOpen();
+    return int(d->view.size());
+}
+
+bool Recordset::eof() const {
+    d->requireOpen();
+    return d->view.empty() || d->pos >= long(d->view.size());
+}
+
+bool Recordset::bof() const {
+    d->requireOpen();
+    return d->view.empty() || d->pos < 0;
+}
+
+void Recordset::moveFirst() {
+    d->requireOpen();
+    if (!d->pending.empty() || d->adding)
+        update();
+    d->pos = d->view.empty() ? -1 : 0;
+}
+
+void Recordset::moveLast() {
+    d->requireOpen();
+    if (!d->pending.empty() || d->adding)
+        update();
+    d->pos = long(d->view.size()) - 1;
+}
+
+void Recordset::moveNext() {
+    d->requireOpen();
+    if (eof())
+        throw DbError(kNoCurrent);
+    if (!d->pending.empty() || d->adding)
+        update();
+    ++d->pos;
+}
+
+void Recordset::movePrevious() {
+    d->requireOpen();
+    if (bof())
+        throw DbError(kNoCurrent);
+    if (!d->pending.empty() || d->adding)
+        update();
+    --d->pos;
+}
+
+int Recordset::absolutePosition() const {
+    d->requireOpen();
+    return d->hasCurrent() ? int(d->pos) + 1 : 0;
+}
+
+void Recordset::setAbsolutePosition(int position) {
+    d->requireOpen();
+    if (position < 1 || position > int(d->view.size()))
+        throw DbError(kNoCurrent);
+    d->pos = position - 1;
+}
+
+int Recordset::fieldCount() const {
+    d->requireOpen();
+    return int(d->fields.size());
+}
+
+const FieldInfo& Recordset::field(int index) const {
+    d->requireOpen();
+    if (index < 0 || index >= int(d->fields.size()))
+        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
+                                     "ordinal."));
+    return d->fields[size_t(index)];
+}
+
+int Recordset::fieldIndex(const QString& name) const { return d->open ? d->indexOf(name) : -1; }
+
+bool Recordset::hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+
+QVariant Recordset::value(const QString& name) const {
+    d->requireOpen();
+    return value(d->require(name));
+}
+
+QVariant Recordset::value(int index) const {
+    d->requireOpen();
+    field(index);
+    auto it = d->pending.find(index);
+    if (it != d->pending.end())
+        return fromStorage(d->fields[size_t(index)], toStorage(d->fields[size_t(index)], it->second));
+    if (d->adding)
+        return QVariant();
+    if (!d->hasCurrent())
+        throw DbError(kNoCurrent);
+    return d->rows[size_t(d->view[size_t(d->pos)])][size_t(index)];
+}
+
+QVariant Recordset::valueAt(int row, int index) const {
+    d->requireOpen();
+    if (row < 0 || row >= int(d->view.size()) || index < 0 || index >= int(d->fields.size()))
+        return QVariant();
+    return d->rows[size_t(d->view[size_t(row)])][size_t(index)];
+}
+
+int Recordset::definedSize(const QString& name) const {
+    d->requireOpen();
+    return d->fields[size_t(d->require(name))].definedSize;
+}
+
+void Recordset::addNew() {
+    d->requireOpen();
+    if (!d->pending.empty() || d->adding)
+        update();
+    if (d->lock == LockType::ReadOnly)
+        throw DbError(QStringLiteral("Current Recordset does not support updating. This may be a limitation of the "
+                                     "provider, or of the selected locktype."));
+    d->adding = true;
+    d->pending.clear();
+}
+
+void Recordset::setValue(const QString& name, const QVariant& value) {
+    d->requireOpen();
+    const int i = d->require(name);
+    if (!d->adding && !d->hasCurrent())
+        throw DbError(kNoCurrent);
+    // Converting now reports a value the field cannot take at the assignment, as ADO does.
+    toStorage(d->fields[size_t(i)], value);
+    d->pending[i] = value;
+}
+
+void Recordset::update() {
+    d->requireOpen();
+    if (!d->adding && d->pending.empty())
+        return;
+    if (!d->adding && !d->hasCurrent())
+        throw DbError(kNoCurrent);
+    d->writePending();
+}
+
+void Recordset::cancelUpdate() {
+    d->requireOpen();
+    d->pending.clear();
+    d->adding = false;
+}
+
+bool Recordset::editing() const { return d->adding || !d->pending.empty(); }
+
+void Recordset::deleteCurrent() {
+    d->requireOpen();
+    if (!d->hasCurrent())
+        throw DbError(kNoCurrent);
+    d->liveDb();
+    const int row = d->view[size_t(d->pos)];
+    if (d->rowidTables.isEmpty())
+        throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
+    const QString table = d->tr->fromTables.first();
+    sqlite3_stmt* st = d->db->prepare(QStringLiteral("DELETE FROM ") + quoted(table) + QStringLiteral(" WHERE rowid = ?"),
+                                      {d->rowids[size_t(row)][0]});
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        d->db->fail(rc);
+    d->view.erase(d->view.begin() + d->pos);
+    d->pending.clear();
+}
+
+void Recordset::setFilter(const QString& filter) {
+    const QString text = filter.trimmed();
+    FilterExpression expr = text.isEmpty() ? FilterExpression() : FilterExpression::parse(text);
+    d->filterText = text;
+    d->filter = expr;
+    if (d->open) {
+        d->pending.clear();
+        d->adding = false;
+        d->applyFilter();
+    }
+}
+
+QString Recordset::filter() const { return d->filterText; }
+
+bool Recordset::find(const QString& criteria) {
+    d->requireOpen();
+    const FilterExpression expr = FilterExpression::parse(criteria);
+    long start = std::max(0L, d->pos);
+    for (long p = start; p < long(d->view.size()); ++p) {
+        if (d->matches(d->view[size_t(p)], expr)) {
+            d->pos = p;
+            return true;
+        }
+    }
+    d->pos = long(d->view.size());
+    return false;
+}
+
+QString Recordset::source() const { return d->source; }
+
+} // namespace db

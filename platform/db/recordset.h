@@ -1,0 +1,89 @@
+#pragma once
+// An ADO-style recordset over the result of one Jet SQL text (or a bare table name). The rows are read at
+// open, so RecordCount is exact as with a keyset cursor. Fields are found by name without regard to case;
+// a bare name selected twice (kitap.id, uye.id) is known by table.column.
+#include "platform/db/connection.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+enum class CursorType { ForwardOnly, Keyset, Dynamic, Static };
+enum class LockType { ReadOnly, Pessimistic, Optimistic, BatchOptimistic };
+
+// What a field is, from its column's declared type.
+enum class FieldKind { Unknown, Counter, Integer, Byte, Double, Currency, Text, Memo, Date, YesNo };
+
+struct FieldInfo {
+    QString name;        // the name callers use
+    QString table;       // origin table (empty for an expression)
+    QString column;      // origin column
+    QString declaredType;
+    FieldKind kind = FieldKind::Unknown;
+    int definedSize = 0; // n of varchar(n)/char(n), 255 for char, 0 when unknown
+    bool fixedWidth = false; // char(n): read back padded with blanks
+};
+
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    void open(const QString& jetSql, Connection& connection, CursorType cursor = CursorType::Keyset,
+              LockType lock = LockType::Optimistic, const QVariantList& params = {});
+    void close();
+    bool isOpen() const;
+    void requery();
+
+    // Navigation over the rows that pass the filter.
+    int recordCount() const;
+    bool eof() const;
+    bool bof() const;
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    int absolutePosition() const; // 1-based, 0 when at BOF/EOF
+    void setAbsolutePosition(int position);
+
+    // Fields.
+    int fieldCount() const;
+    const FieldInfo& field(int index) const;
+    int fieldIndex(const QString& name) const; // -1 when unknown
+    bool hasField(const QString& name) const;
+    QVariant value(const QString& name) const; // throws DbError on an unknown name, a closed set or no current row
+    QVariant value(int index) const;
+    QVariant operator[](const QString& name) const { return value(name); }
+    QVariant valueAt(int row, int index) const; // row among the filtered rows, for grids
+    int definedSize(const QString& name) const;
+
+    // Writes: set fields of the current row (or of the row begun by addNew), then update().
+    void addNew();
+    void setValue(const QString& name, const QVariant& value);
+    void update();
+    void cancelUpdate();
+    bool editing() const;
+    // Deletes the current row from its table.
+    void deleteCurrent();
+
+    // ADO Filter: "field op value" clauses joined by AND/OR; an empty text removes it.
+    void setFilter(const QString& filter);
+    QString filter() const;
+    // ADO Find: moves forward from the current row (inclusive) to the first row matching "field op value".
+    bool find(const QString& criteria);
+
+    QString source() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace db
