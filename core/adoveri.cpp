@@ -17,10 +17,8 @@ AdoVeri::~AdoVeri() {
 
 void AdoVeri::close() {
     m_model->setRecordset(nullptr);
-    if (m_recordset->isOpen())
-        m_recordset->close();
-    if (m_connection->isOpen())
-        m_connection->close();
+    if (m_recordset->isOpen()) m_recordset->close();
+    if (m_connection->isOpen()) m_connection->close();
 }
 
 void AdoVeri::refresh() {

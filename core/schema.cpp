@@ -241,8 +241,7 @@ void Schema::createDatabase(const QString& path, const QString& password) {
 
 bool Schema::ensureDatabase() {
     const QString path = Installation::databasePath();
-    if (path.isEmpty() || QFileInfo::exists(path))
-        return false;
+    if (path.isEmpty() || QFileInfo::exists(path)) return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     createDatabase(path, Installation::databasePassword());
     return true;

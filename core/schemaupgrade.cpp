@@ -50,8 +50,7 @@ void genislet(const QString& sorgu, int boyut, const QString& cumle) {
     } catch (...) {
         return;
     }
-    if (tanimli < boyut)
-        sqlAc2(cumle, true);
+    if (tanimli < boyut) sqlAc2(cumle, true);
 }
 
 // The bulk-delete mark: read the first row's value on pair 1 and close it; a failure, an empty table or a
@@ -65,20 +64,19 @@ void silinecekAdimi(const QString& tablo) {
         var = false;
     }
     baglantiKapat(1);
-    if (!var)
-        sqlAc2(QStringLiteral("ALTER TABLE ") + tablo + QStringLiteral(" ADD silinecek byte default 0"), true);
+    if (!var) sqlAc2(QStringLiteral("ALTER TABLE ") + tablo + QStringLiteral(" ADD silinecek byte default 0"), true);
 }
 
-const QString uyeprofilOlustur = QStringLiteral("CREATE TABLE uyeprofil (") + QStringLiteral("id COUNTER PRIMARY KEY,") +
-                                 QStringLiteral("profil varchar(15),") + QStringLiteral("gun integer,") +
-                                 QStringLiteral("gecikme integer,") + QStringLiteral("sayi integer,") +
-                                 QStringLiteral("silindi YESNO,") + QStringLiteral("kapali YESNO,") +
-                                 QStringLiteral("silen integer,") + QStringLiteral("silinme date)");
+const QString uyeprofilOlustur =
+    QStringLiteral("CREATE TABLE uyeprofil (") + QStringLiteral("id COUNTER PRIMARY KEY,") +
+    QStringLiteral("profil varchar(15),") + QStringLiteral("gun integer,") + QStringLiteral("gecikme integer,") +
+    QStringLiteral("sayi integer,") + QStringLiteral("silindi YESNO,") + QStringLiteral("kapali YESNO,") +
+    QStringLiteral("silen integer,") + QStringLiteral("silinme date)");
 
-const QString smsSablonOlustur = QStringLiteral("CREATE TABLE tbSMSSablon(") + QStringLiteral("id COUNTER PRIMARY KEY,") +
-                                 QStringLiteral("sablonadi varchar(100),") + QStringLiteral("metin memo,") +
-                                 QStringLiteral("silindi YESNO,") + QStringLiteral("gizli YESNO,") +
-                                 QStringLiteral("smsKOD varchar(10))");
+const QString smsSablonOlustur = QStringLiteral("CREATE TABLE tbSMSSablon(") +
+                                 QStringLiteral("id COUNTER PRIMARY KEY,") + QStringLiteral("sablonadi varchar(100),") +
+                                 QStringLiteral("metin memo,") + QStringLiteral("silindi YESNO,") +
+                                 QStringLiteral("gizli YESNO,") + QStringLiteral("smsKOD varchar(10))");
 
 const QString oduncLogOlustur = QStringLiteral("CREATE TABLE tbOduncLog(") + QStringLiteral("id COUNTER PRIMARY KEY,") +
                                 QStringLiteral("kodlistid int,") + QStringLiteral("uyeid int,") +
@@ -119,8 +117,7 @@ void adim(const QString& prmtr) {
     }
     for (const KolonAdimi& k : kolonAdimlari) {
         if (prmtr == QLatin1String(k.anahtar)) {
-            if (!kolonVar(QString::fromUtf8(k.sorgu)))
-                calistir({QString::fromUtf8(k.cumle)});
+            if (!kolonVar(QString::fromUtf8(k.sorgu))) calistir({QString::fromUtf8(k.cumle)});
             return;
         }
     }
@@ -131,14 +128,11 @@ void adim(const QString& prmtr) {
         genislet(QStringLiteral("select ayaradi  from ayarlar"), 100,
                  QStringLiteral("ALTER TABLE ayarlar ALTER COLUMN  ayaradi VARCHAR(100)"));
     } else if (prmtr == u"smssablon") {
-        if (!tabloVar(QStringLiteral("tbSMSSablon")))
-            calistir({smsSablonOlustur});
+        if (!tabloVar(QStringLiteral("tbSMSSablon"))) calistir({smsSablonOlustur});
     } else if (prmtr == u"odunclog") {
-        if (!tabloVar(QStringLiteral("tbOduncLog")))
-            calistir({oduncLogOlustur});
+        if (!tabloVar(QStringLiteral("tbOduncLog"))) calistir({oduncLogOlustur});
     } else if (prmtr == u"tumu" || prmtr == u"smsayar") {
-        if (!tabloVar(QStringLiteral("tbSMSAyar")))
-            calistir({smsAyarOlustur});
+        if (!tabloVar(QStringLiteral("tbSMSAyar"))) calistir({smsAyarOlustur});
     } else if (prmtr == u"yetki") {
         // The probe of a table that nothing creates; whatever it finds, there is no statement to run.
         kolonVar(QStringLiteral("select * from grupyetki"));
@@ -146,8 +140,7 @@ void adim(const QString& prmtr) {
 }
 
 // Runs a step; nothing it does reaches the caller.
-template <typename Step>
-void sessiz(Step&& step) {
+template <typename Step> void sessiz(Step&& step) {
     try {
         step();
     } catch (...) {
@@ -161,9 +154,9 @@ void veritabaniGuncelleme(const QString& prmtr) {
 }
 
 void baslangicGuncellemeleri() {
-    static const char* const anahtarlar[] = {"isaret",    "ISBN",       "profilId",     "cinsiyet", "TCNo",
-                                             "arsiv",     "yipranmis",  "sinifatlat",   "kitapkontrol",
-                                             "sinifatlat", "kodlist",   "smssablon",    "odunclog"};
+    static const char* const anahtarlar[] = {"isaret",  "ISBN",      "profilId",   "cinsiyet",     "TCNo",
+                                             "arsiv",   "yipranmis", "sinifatlat", "kitapkontrol", "sinifatlat",
+                                             "kodlist", "smssablon", "odunclog"};
     for (const char* anahtar : anahtarlar)
         veritabaniGuncelleme(QString::fromLatin1(anahtar));
 }
@@ -179,8 +172,7 @@ void kitapPencereAdimlari() {
 
 void uyePencereAdimi() {
     sessiz([] {
-        if (kolonVar(QStringLiteral("select telefon from uye")))
-            return;
+        if (kolonVar(QStringLiteral("select telefon from uye"))) return;
         sqlAc2(QStringLiteral("ALTER TABLE uye   ADD     telefon   char(15)"), true);
         sqlAc2(QStringLiteral("ALTER TABLE uye   ADD     eposta   char(30)"), true);
         sqlAc2(QStringLiteral("ALTER TABLE uye   ADD     adres   char"), true);

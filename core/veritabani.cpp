@@ -8,8 +8,7 @@ namespace core {
 namespace {
 
 // Runs one step of a routine that ignores its errors.
-template <typename Step>
-void yoksay(Step&& step) {
+template <typename Step> void yoksay(Step&& step) {
     try {
         step();
     } catch (...) {
@@ -33,12 +32,10 @@ OrtakCift& cift2() {
 
 void kapatCift(OrtakCift& cift) {
     yoksay([&] {
-        if (cift.kayitlar.isOpen())
-            cift.kayitlar.close();
+        if (cift.kayitlar.isOpen()) cift.kayitlar.close();
     });
     yoksay([&] {
-        if (cift.baglanti.isOpen())
-            cift.baglanti.close();
+        if (cift.baglanti.isOpen()) cift.baglanti.close();
     });
 }
 
@@ -50,8 +47,7 @@ void ac(OrtakCift& cift, const QString& sql, bool kapat, const QVariantList& par
     // 3. The recordset on the text, whatever happened to the connection.
     yoksay([&] { cift.kayitlar.open(sql, cift.baglanti, db::CursorType::Keyset, kilit, parametreler); });
     // 4. Close at once for an action statement.
-    if (kapat)
-        kapatCift(cift);
+    if (kapat) kapatCift(cift);
 }
 
 } // namespace
@@ -132,25 +128,21 @@ PencereBaglantisi::PencereBaglantisi(Tur tur) : m_tur(tur) {}
 PencereBaglantisi::~PencereBaglantisi() {
     if (m_kayitlar)
         yoksay([&] {
-            if (m_kayitlar->isOpen())
-                m_kayitlar->close();
+            if (m_kayitlar->isOpen()) m_kayitlar->close();
         });
     if (m_baglanti)
         yoksay([&] {
-            if (m_baglanti->isOpen())
-                m_baglanti->close();
+            if (m_baglanti->isOpen()) m_baglanti->close();
         });
 }
 
 db::Connection& PencereBaglantisi::baglanti() {
-    if (!m_baglanti)
-        m_baglanti = std::make_unique<db::Connection>();
+    if (!m_baglanti) m_baglanti = std::make_unique<db::Connection>();
     return *m_baglanti;
 }
 
 db::Recordset& PencereBaglantisi::kayitlar() {
-    if (!m_kayitlar)
-        m_kayitlar = std::make_unique<db::Recordset>();
+    if (!m_kayitlar) m_kayitlar = std::make_unique<db::Recordset>();
     return *m_kayitlar;
 }
 
@@ -158,21 +150,17 @@ void PencereBaglantisi::frmBaglan(const QString& sql, const QVariantList& parame
     db::Connection& cn = baglanti();
     db::Recordset& rs = kayitlar();
     yoksay([&] {
-        if (rs.isOpen())
-            rs.close();
+        if (rs.isOpen()) rs.close();
     });
     yoksay([&] { cn.open(baglantiCumlesi()); });
     yoksay([&] { rs.open(sql, cn, db::CursorType::Keyset, db::LockType::Optimistic, parametreler); });
-    if (m_tur == Tur::KasaKutusu)
-        return;
+    if (m_tur == Tur::KasaKutusu) return;
     // Closing the connection closes its recordset: the rows a query returned are discarded.
     yoksay([&] {
-        if (rs.isOpen())
-            rs.close();
+        if (rs.isOpen()) rs.close();
     });
     yoksay([&] {
-        if (cn.isOpen())
-            cn.close();
+        if (cn.isOpen()) cn.close();
     });
 }
 

@@ -1,10 +1,17 @@
+#include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TarvexRoduzavivZelta"));
+    const QString hata = anapencere::veritabaniHazirla(QApplication::arguments());
+    if (!hata.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("TarvexRoduzavivZelta"), hata);
+        return 1;
+    }
     frmMain w;
     w.show();
     return QApplication::exec();

@@ -231,11 +231,8 @@ sqlite3_stmt* Database::prepare(const QString& sqliteSql, const QVariantList& pa
             sqlite3_finalize(stmt);
             fail(rc);
         }
-        if (m_statements.size() > 500) {
-            for (sqlite3_stmt* s : std::as_const(m_statements))
-                sqlite3_finalize(s);
-            m_statements.clear();
-        }
+        if (m_statements.size() > 500)
+            forgetStatements();
         m_statements.insert(sqliteSql, stmt);
     }
     const int wanted = sqlite3_bind_parameter_count(stmt);
@@ -262,12 +259,15 @@ int Database::execute(const Translation& tr, const QVariantList& params) {
     switch (tr.kind) {
     case Translation::Kind::CreateTable:
         createTable(tr);
+        forgetStatements();
         return 0;
     case Translation::Kind::AlterAdd:
         alterAdd(tr);
+        forgetStatements();
         return 0;
     case Translation::Kind::AlterColumn:
         alterColumn(tr);
+        forgetStatements();
         return 0;
     default:
         break;
@@ -281,7 +281,18 @@ int Database::execute(const Translation& tr, const QVariantList& params) {
         fail(rc);
     }
     sqlite3_reset(stmt);
+    if (tr.kind == Translation::Kind::Other) {
+        // A schema change: statements prepared before it would report the old columns.
+        forgetStatements();
+        return 0;
+    }
     return tr.kind == Translation::Kind::Action ? sqlite3_changes(m_handle) : 0;
+}
+
+void Database::forgetStatements() {
+    for (sqlite3_stmt* s : std::as_const(m_statements))
+        sqlite3_finalize(s);
+    m_statements.clear();
 }
 
 void Database::begin() {
@@ -405,10 +416,7 @@ void Database::rebuildTable(const QString& table, const std::vector<ColumnDef>& 
         exec(QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, %1) WHERE name = %2")
                  .arg(sequence)
                  .arg(u'\'' + QString(name).replace(u'\'', QStringLiteral("''")) + u'\''));
-    // Statements prepared on the old table are stale.
-    for (sqlite3_stmt* s : std::as_const(m_statements))
-        sqlite3_finalize(s);
-    m_statements.clear();
+    forgetStatements();
 }
 
 void Database::alterAdd(const Translation& tr) {

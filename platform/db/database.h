@@ -44,13 +44,10 @@ public:
 private:
     Database(sqlite3* handle, const QString& path);
     void close();
+    void forgetStatements();
     void createTable(const Translation& tr);
     void alterAdd(const Translation& tr);
     void alterColumn(const Translation& tr);
-    struct TableColumn {
-        ColumnDef def;
-        QString name;
-    };
     std::vector<ColumnDef> tableColumns(const QString& table);
     void rebuildTable(const QString& table, const std::vector<ColumnDef>& columns,
                       const QStringList& selectExpressions);

@@ -90,18 +90,17 @@ QMap<QString, Kolon> kolonlar(const QString& table) {
 TEST_F(SchemaTest, EveryTableHasItsColumns) {
     yeniVeritabani();
     const QMap<QString, QStringList> expected = {
-        {"kitap",
-         {"id", "barkod", "adi", "isbn", "yazari", "yayinevi", "turu", "dolap", "basim", "demirbas", "aciklama", "adet",
-          "sayfa", "sabit", "fotokopi", "vip", "olusturan", "kayittar", "isaretli", "silindi", "silen", "silinme",
-          "silinecek"}},
+        {"kitap", {"id",        "barkod",   "adi",      "isbn",    "yazari", "yayinevi", "turu",     "dolap",
+                   "basim",     "demirbas", "aciklama", "adet",    "sayfa",  "sabit",    "fotokopi", "vip",
+                   "olusturan", "kayittar", "isaretli", "silindi", "silen",  "silinme",  "silinecek"}},
         {"kodlist",
          {"id", "kitapid", "kodnum", "odunc", "gelecek", "kayip", "yipranmis", "fotokopi", "vip", "sabit",
           "sayimlistesi", "gecici", "silindi", "silen", "silinme"}},
         {"sira", {"sira", "elekodu"}},
-        {"uye",
-         {"id", "numara", "tckimlik", "ad", "soyadi", "sinif", "bayan", "bitis", "suresiz", "aktif", "vip", "bloke",
-          "borcu", "telefon", "eposta", "adres", "profilid", "isaretli", "arsiv", "sinifatladi", "silinecek",
-          "olusturan", "kayittar", "ad2", "soyadi2", "numara2", "silindi", "silen", "silinme", "fotograf"}},
+        {"uye", {"id",       "numara",   "tckimlik", "ad",          "soyadi",    "sinif",     "bayan",    "bitis",
+                 "suresiz",  "aktif",    "vip",      "bloke",       "borcu",     "telefon",   "eposta",   "adres",
+                 "profilid", "isaretli", "arsiv",    "sinifatladi", "silinecek", "olusturan", "kayittar", "ad2",
+                 "soyadi2",  "numara2",  "silindi",  "silen",       "silinme",   "fotograf"}},
         {"uyeprofil", {"id", "profil", "gun", "gecikme", "sayi", "silindi", "kapali", "silen", "silinme"}},
         {"odunc", {"id", "kodlistid", "uyeid", "verilis", "gelecek", "geldi", "alinma", "veren", "alan"}},
         {"tbodunclog", {"id", "kodlistid", "uyeid", "tarih", "userid"}},
@@ -132,25 +131,44 @@ TEST_F(SchemaTest, ColumnsHaveTheKindsAndWidthsTheProgramWrites) {
         bool fixed;
     };
     const Row rows[] = {
-        {"kitap", "barkod", K::Text, 13, false},       {"kitap", "isbn", K::Text, 30, false},
-        {"kitap", "olusturan", K::Text, 30, false},    {"kitap", "silen", K::Text, 30, false},
-        {"kitap", "aciklama", K::Memo, 0, false},      {"kitap", "isaretli", K::YesNo, 0, false},
-        {"kitap", "silinecek", K::Byte, 0, false},     {"kitap", "kayittar", K::Date, 0, false},
-        {"kodlist", "kodnum", K::Text, 50, false},     {"kodlist", "yipranmis", K::YesNo, 0, false},
-        {"kodlist", "sayimlistesi", K::YesNo, 0, false}, {"kodlist", "silen", K::Text, 30, false},
-        {"sira", "elekodu", K::Integer, 0, false},     {"uye", "tckimlik", K::Text, 11, false},
-        {"uye", "telefon", K::Text, 15, true},         {"uye", "eposta", K::Text, 30, true},
-        {"uye", "adres", K::Text, 255, true},          {"uye", "profilId", K::Integer, 0, false},
-        {"uye", "silinecek", K::Byte, 0, false},       {"uye", "silen", K::Text, 30, false},
-        {"uye", "olusturan", K::Text, 30, false},      {"uye", "borcu", K::Double, 0, false},
-        {"uyeprofil", "profil", K::Text, 15, false},   {"uyeprofil", "silen", K::Integer, 0, false},
-        {"odunc", "veren", K::Text, 30, false},        {"odunc", "alan", K::Text, 35, false},
-        {"odunc", "verilis", K::Date, 0, false},       {"tbOduncLog", "tarih", K::Date, 0, false},
-        {"kasa", "tahsileden", K::Text, 30, false},    {"kasa", "miktar", K::Currency, 0, false},
-        {"tbuser", "sifre", K::Text, 32, false},       {"tbuser", "yetkiler", K::Text, 11, false},
-        {"tbuser", "olusturan", K::Text, 30, false},   {"tbuser", "silen", K::Text, 30, false},
-        {"ayarlar", "ayaradi", K::Text, 100, false},   {"tbSMSAyar", "sifre", K::Text, 50, false},
-        {"tbSMSSablon", "sablonadi", K::Text, 100, false}, {"tbSMSSablon", "metin", K::Memo, 0, false},
+        {"kitap", "barkod", K::Text, 13, false},
+        {"kitap", "isbn", K::Text, 30, false},
+        {"kitap", "olusturan", K::Text, 30, false},
+        {"kitap", "silen", K::Text, 30, false},
+        {"kitap", "aciklama", K::Memo, 0, false},
+        {"kitap", "isaretli", K::YesNo, 0, false},
+        {"kitap", "silinecek", K::Byte, 0, false},
+        {"kitap", "kayittar", K::Date, 0, false},
+        {"kodlist", "kodnum", K::Text, 50, false},
+        {"kodlist", "yipranmis", K::YesNo, 0, false},
+        {"kodlist", "sayimlistesi", K::YesNo, 0, false},
+        {"kodlist", "silen", K::Text, 30, false},
+        {"sira", "elekodu", K::Integer, 0, false},
+        {"uye", "tckimlik", K::Text, 11, false},
+        {"uye", "telefon", K::Text, 15, true},
+        {"uye", "eposta", K::Text, 30, true},
+        {"uye", "adres", K::Text, 255, true},
+        {"uye", "profilId", K::Integer, 0, false},
+        {"uye", "silinecek", K::Byte, 0, false},
+        {"uye", "silen", K::Text, 30, false},
+        {"uye", "olusturan", K::Text, 30, false},
+        {"uye", "borcu", K::Double, 0, false},
+        {"uyeprofil", "profil", K::Text, 15, false},
+        {"uyeprofil", "silen", K::Integer, 0, false},
+        {"odunc", "veren", K::Text, 30, false},
+        {"odunc", "alan", K::Text, 35, false},
+        {"odunc", "verilis", K::Date, 0, false},
+        {"tbOduncLog", "tarih", K::Date, 0, false},
+        {"kasa", "tahsileden", K::Text, 30, false},
+        {"kasa", "miktar", K::Currency, 0, false},
+        {"tbuser", "sifre", K::Text, 32, false},
+        {"tbuser", "yetkiler", K::Text, 11, false},
+        {"tbuser", "olusturan", K::Text, 30, false},
+        {"tbuser", "silen", K::Text, 30, false},
+        {"ayarlar", "ayaradi", K::Text, 100, false},
+        {"tbSMSAyar", "sifre", K::Text, 50, false},
+        {"tbSMSSablon", "sablonadi", K::Text, 100, false},
+        {"tbSMSSablon", "metin", K::Memo, 0, false},
         {"tbSMSSablon", "smsKOD", K::Text, 10, false},
     };
     for (const Row& row : rows) {
@@ -186,8 +204,8 @@ TEST_F(SchemaTest, TablesStartEmptyAndNewRowsTakeTheDefaults) {
     yeniVeritabani();
     db::Connection cn;
     cn.open(baglantiCumlesi());
-    for (const char* table : {"kitap", "kodlist", "sira", "uye", "uyeprofil", "odunc", "tbOduncLog", "kasa",
-                              "tbuser", "ayarlar", "tbSMSAyar", "tbSMSSablon"}) {
+    for (const char* table : {"kitap", "kodlist", "sira", "uye", "uyeprofil", "odunc", "tbOduncLog", "kasa", "tbuser",
+                              "ayarlar", "tbSMSAyar", "tbSMSSablon"}) {
         db::Recordset rs;
         rs.open(QStringLiteral("select * from ") + QString::fromLatin1(table), cn);
         EXPECT_EQ(rs.recordCount(), 0) << table;
@@ -195,7 +213,8 @@ TEST_F(SchemaTest, TablesStartEmptyAndNewRowsTakeTheDefaults) {
 
     cn.execute(QStringLiteral("insert into kitap (barkod, adi) values (?, ?)"),
                {QStringLiteral("0000000000001"), QStringLiteral("Çalıkuşu")});
-    cn.execute(QStringLiteral("insert into uye (numara, ad) values (?, ?)"), {QStringLiteral("12"), QStringLiteral("Ayşe")});
+    cn.execute(QStringLiteral("insert into uye (numara, ad) values (?, ?)"),
+               {QStringLiteral("12"), QStringLiteral("Ayşe")});
     for (const char* table : {"kitap", "uye"}) {
         db::Recordset rs;
         rs.open(QStringLiteral("select silinecek, isaretli, silindi from ") + QString::fromLatin1(table), cn);

@@ -23,20 +23,51 @@ namespace {
 QMap<QString, QStringList> eskiTablolar() {
     return {
         {"kitap",
-         {"id COUNTER PRIMARY KEY", "barkod varchar(13)", "adi varchar(255)", "yazari varchar(255)",
-          "yayinevi varchar(255)", "turu varchar(255)", "dolap varchar(255)", "basim varchar(50)",
-          "demirbas varchar(20)", "aciklama memo", "adet long", "sayfa long", "sabit YESNO", "fotokopi YESNO",
-          "vip YESNO", "olusturan varchar(30)", "kayittar date", "silindi YESNO", "silen varchar(30)",
+         {"id COUNTER PRIMARY KEY",
+          "barkod varchar(13)",
+          "adi varchar(255)",
+          "yazari varchar(255)",
+          "yayinevi varchar(255)",
+          "turu varchar(255)",
+          "dolap varchar(255)",
+          "basim varchar(50)",
+          "demirbas varchar(20)",
+          "aciklama memo",
+          "adet long",
+          "sayfa long",
+          "sabit YESNO",
+          "fotokopi YESNO",
+          "vip YESNO",
+          "olusturan varchar(30)",
+          "kayittar date",
+          "silindi YESNO",
+          "silen varchar(30)",
           "silinme date"}},
         {"kodlist",
-         {"id COUNTER PRIMARY KEY", "kitapId long", "kodnum varchar(20)", "odunc YESNO", "gelecek date",
-          "kayip YESNO", "gecici YESNO", "silindi YESNO", "silen varchar(30)", "silinme date"}},
+         {"id COUNTER PRIMARY KEY", "kitapId long", "kodnum varchar(20)", "odunc YESNO", "gelecek date", "kayip YESNO",
+          "gecici YESNO", "silindi YESNO", "silen varchar(30)", "silinme date"}},
         {"sira", {"sira long"}},
         {"uye",
-         {"id COUNTER PRIMARY KEY", "numara varchar(13)", "ad varchar(30)", "soyadi varchar(30)", "sinif varchar(10)",
-          "bitis date", "suresiz YESNO", "aktif YESNO", "vip YESNO", "bloke YESNO", "borcu double",
-          "olusturan varchar(30)", "kayittar date", "ad2 varchar(30)", "soyadi2 varchar(30)", "numara2 varchar(13)",
-          "silindi YESNO", "silen varchar(30)", "silinme date", "fotograf varchar(255)"}},
+         {"id COUNTER PRIMARY KEY",
+          "numara varchar(13)",
+          "ad varchar(30)",
+          "soyadi varchar(30)",
+          "sinif varchar(10)",
+          "bitis date",
+          "suresiz YESNO",
+          "aktif YESNO",
+          "vip YESNO",
+          "bloke YESNO",
+          "borcu double",
+          "olusturan varchar(30)",
+          "kayittar date",
+          "ad2 varchar(30)",
+          "soyadi2 varchar(30)",
+          "numara2 varchar(13)",
+          "silindi YESNO",
+          "silen varchar(30)",
+          "silinme date",
+          "fotograf varchar(255)"}},
         {"odunc",
          {"id COUNTER PRIMARY KEY", "kodlistId long", "uyeId long", "verilis date", "gelecek date", "geldi YESNO",
           "alinma date", "veren varchar(30)", "alan varchar(35)"}},
@@ -49,8 +80,7 @@ QMap<QString, QStringList> eskiTablolar() {
           "silen varchar(30)", "silinme date"}},
         {"ayarlar", {"ayaradi varchar(50)", "ayar varchar(255)"}},
         {"tbSMSAyar",
-         {"id COUNTER PRIMARY KEY", "kno varchar(50)", "username varchar(50)", "sifre varchar(50)",
-          "org varchar(50)"}},
+         {"id COUNTER PRIMARY KEY", "kno varchar(50)", "username varchar(50)", "sifre varchar(50)", "org varchar(50)"}},
     };
 }
 
@@ -128,7 +158,8 @@ protected:
             rs.open(QStringLiteral("select * from ") + table, cn());
             for (int i = 0; i < rs.fieldCount(); ++i) {
                 const db::FieldInfo& f = rs.field(i);
-                result.insert(f.name.toLower(), {f.kind, f.kind == db::FieldKind::Text ? f.definedSize : 0, f.fixedWidth});
+                result.insert(f.name.toLower(),
+                              {f.kind, f.kind == db::FieldKind::Text ? f.definedSize : 0, f.fixedWidth});
             }
         } catch (const db::DbError&) {
         }
@@ -149,8 +180,7 @@ protected:
     QStringList semaDisindaki(const QStringList& tables) {
         QStringList rows;
         for (const QString& row : sqliteMaster(m_path)) {
-            if (!tables.contains(row.section(u'|', 2, 2), Qt::CaseInsensitive))
-                rows << row;
+            if (!tables.contains(row.section(u'|', 2, 2), Qt::CaseInsensitive)) rows << row;
         }
         return rows;
     }
@@ -374,16 +404,16 @@ TEST_F(SchemaUpgradeTest, AnUpgradedOldFileMatchesANewOne) {
     db::Connection yeni;
     yeni.open(baglantiCumlesi(newPath, Installation::databasePassword()));
 
-    for (const char* table : {"kitap", "kodlist", "sira", "uye", "uyeprofil", "odunc", "tbOduncLog", "kasa",
-                              "tbuser", "ayarlar", "tbSMSAyar", "tbSMSSablon"}) {
+    for (const char* table : {"kitap", "kodlist", "sira", "uye", "uyeprofil", "odunc", "tbOduncLog", "kasa", "tbuser",
+                              "ayarlar", "tbSMSAyar", "tbSMSSablon"}) {
         SCOPED_TRACE(table);
         db::Recordset rs;
         rs.open(QStringLiteral("select * from ") + QString::fromLatin1(table), yeni);
         QMap<QString, Kolon> expected;
         for (int i = 0; i < rs.fieldCount(); ++i)
-            expected.insert(rs.field(i).name.toLower(),
-                            {rs.field(i).kind, rs.field(i).kind == K::Text ? rs.field(i).definedSize : 0,
-                             rs.field(i).fixedWidth});
+            expected.insert(
+                rs.field(i).name.toLower(),
+                {rs.field(i).kind, rs.field(i).kind == K::Text ? rs.field(i).definedSize : 0, rs.field(i).fixedWidth});
         QMap<QString, Kolon> actual = kolonlar(QString::fromLatin1(table));
         if (QString::fromLatin1(table) == u"tbuser") {
             EXPECT_EQ(actual.value(QStringLiteral("adi2")), (Kolon{K::Text, 30, true}));
@@ -421,8 +451,7 @@ TEST_F(SchemaUpgradeTest, IsaretCreatesTheProfilesWhenTheBasketColumnsExist) {
     Schema::createDatabase(newPath, Installation::databasePassword());
     auto tableSql = [](const QString& path) {
         for (const QString& row : sqliteMaster(path))
-            if (row.startsWith(QStringLiteral("table|uyeprofil|")))
-                return row;
+            if (row.startsWith(QStringLiteral("table|uyeprofil|"))) return row;
         return QString();
     };
     EXPECT_FALSE(tableSql(m_path).isEmpty());
@@ -473,8 +502,7 @@ TEST_F(SchemaUpgradeTest, WideningKeepsDataAndLeavesWideColumnsAlone) {
         const Kolon after = kolonlar(table).value(column);
         EXPECT_EQ(after.kind, c.kind);
         EXPECT_EQ(after.size, c.sizeAfter);
-        if (c.sizeAfter == sizeBefore)
-            EXPECT_EQ(sqliteMaster(m_path), before);
+        if (c.sizeAfter == sizeBefore) EXPECT_EQ(sqliteMaster(m_path), before);
         EXPECT_EQ(degerler(QStringLiteral("select %1 from %2").arg(column, table)),
                   (QList<QVariant>{QStringLiteral("Cilt 1/Şş"), QStringLiteral("İkinci")}));
         if (c.kind == K::Text && c.sizeAfter >= 50) {

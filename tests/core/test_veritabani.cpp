@@ -82,7 +82,8 @@ TEST_F(VeritabaniTest, ConnectionStringNamesTheHomeDatabaseAndTheSettingPassword
                       QStringLiteral("/data/tarvexroduzaviv.mdb;jet oledb:database password=") +
                       Installation::databasePassword() + QStringLiteral(";Persist Security Info=False"));
     const db::ConnectionString parsed = db::Connection::parse(cs);
-    EXPECT_EQ(QFileInfo(parsed.dataSource).absoluteFilePath(), QFileInfo(Installation::databasePath()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(parsed.dataSource).absoluteFilePath(),
+              QFileInfo(Installation::databasePath()).absoluteFilePath());
     EXPECT_EQ(parsed.password, QStringLiteral("kopratemizlevon"));
 
     // The password is the installation's setting: another value in the settings file is what the string holds.
@@ -195,7 +196,8 @@ TEST_F(VeritabaniTest, AMissingDatabaseFile) {
 TEST_F(VeritabaniTest, FrmBaglanRunsOneStatementAndKeepsNothingOpen) {
     veritabaniKur();
     PencereBaglantisi pencere;
-    pencere.frmBaglan(QStringLiteral("update uye set sinif=? where numara=?"), {QStringLiteral("5-A"), QStringLiteral("2")});
+    pencere.frmBaglan(QStringLiteral("update uye set sinif=? where numara=?"),
+                      {QStringLiteral("5-A"), QStringLiteral("2")});
     EXPECT_FALSE(pencere.baglanti().isOpen());
     EXPECT_FALSE(pencere.kayitlar().isOpen());
 

@@ -237,7 +237,10 @@ TEST_F(JetDialect, DdlFollowsJet) {
     // ADD of several columns is all or nothing.
     EXPECT_THROW(cn.execute(QStringLiteral("ALTER TABLE uye ADD isaretli YESNO,bayan YESNO")), DbError);
     EXPECT_THROW(rows(QStringLiteral("select isaretli from uye")), DbError);
+    EXPECT_EQ(rows(QStringLiteral("select * from uye where id=1")).first().count(u'|'), 8);
     cn.execute(QStringLiteral("ALTER TABLE uye ADD isaretli YESNO,profilId integer"));
+    // The same text run before the change sees the new columns.
+    EXPECT_EQ(rows(QStringLiteral("select * from uye where id=1")).first().count(u'|'), 10);
     EXPECT_EQ(rows(QStringLiteral("select isaretli, profilId from uye where id=1")), QStringList{"False|<null>"});
 
     // "byte default 0" leaves the rows already there Null; new rows get 0. Counter values survive.

@@ -1,0 +1,46 @@
+#pragma once
+// Makes a large library database for the benchmarks: book titles with their copies, members and years of
+// loans, with plausible Turkish names and the program's own conventions (13-digit book numbers, copy codes
+// "1".."n" per title, soft-deleted rows here and there, open loans of which some are due today).
+// Everything is written through the database layer, inside one transaction.
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace bench {
+
+class LibraryGenerator {
+public:
+    struct Options {
+        double scale = 1.0;                       // 1.0: 100,000 titles, 200,000 copies, 20,000 members, 1,000,000 loans
+        QDate today = QDate::currentDate();       // the day the loans lead up to
+        quint32 seed = 20240901;                  // the same seed gives the same library
+        int years = 5;                            // how far back the loans go
+    };
+
+    struct Result {
+        qint64 titles = 0;
+        qint64 copies = 0;
+        qint64 members = 0;
+        qint64 loans = 0;
+        qint64 openLoans = 0;
+        qint64 dueToday = 0;           // open loans due on Options::today (their rows may still be soft-deleted)
+        double seconds = 0;            // the whole run: schema and rows
+        // Keys for lookups, taken from live rows: book numbers, title ids with live copies, and ids of members
+        // who have open loans.
+        QVector<QString> sampleBarcodes;
+        QVector<qint64> sampleTitleIds;
+        QVector<qint64> sampleMemberIds;
+    };
+
+    // The database password the benchmark files are made with.
+    static QString password();
+
+    // Creates the file at path (it must not exist) with the whole schema and fills it. Throws db::DbError.
+    static Result generate(const QString& path, const Options& options = Options());
+
+    // The lookup keys of an existing generated file (live rows chosen by the same rule as generate()).
+    static Result sampleKeys(const QString& path, int count = 4096);
+};
+
+} // namespace bench
