@@ -6,6 +6,7 @@
 #include "platform/db/jetdate.h"
 #include "platform/db/jetfunctions.h"
 #include "platform/db/translator.h"
+#include "platform/db/turkish.h"
 
 #include <QHash>
 #include <cfenv>
@@ -249,6 +250,10 @@ struct Recordset::Impl {
     std::map<int, QVariant> pending;
     std::vector<QVariant> newRow;
 
+    // SHAPE: the child rows and how they relate.
+    std::shared_ptr<Impl> child;
+    QString relateParent, relateChild, chapterName;
+
     void requireOpen() const {
         if (!open)
             throw DbError(kClosed);
@@ -292,6 +297,21 @@ struct Recordset::Impl {
 
 void Recordset::Impl::load() {
     tr = translate(source);
+    if (tr->kind == Translation::Kind::Shape) {
+        auto shape = tr;
+        child = std::make_shared<Impl>();
+        child->db = db;
+        child->connection = connection;
+        child->source = shape->shapeChild;
+        child->lock = LockType::ReadOnly;
+        child->load();
+        relateParent = shape->relateParent;
+        relateChild = shape->relateChild;
+        chapterName = shape->chapterName;
+        tr = translate(shape->shapeParent);
+        if (tr->kind != Translation::Kind::Select)
+            throw DbError(QStringLiteral("SHAPE needs a SELECT for its parent rows."));
+    }
     if (tr->kind != Translation::Kind::Select) {
         // ADO runs an action text given to Open and leaves the recordset closed.
         db->execute(*tr, params);
@@ -721,5 +741,39 @@ bool Recordset::find(const QString& criteria) {
 }
 
 QString Recordset::source() const { return d->source; }
+
+std::shared_ptr<Recordset> Recordset::chapter(const QString& name) const {
+    d->requireOpen();
+    if (!d->child || name.compare(d->chapterName, Qt::CaseInsensitive) != 0)
+        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
+                                     "ordinal. (%1)")
+                          .arg(name));
+    const QVariant key = value(d->relateParent);
+    const Impl& c = *d->child;
+    const int k = c.require(d->relateChild);
+    auto out = std::make_shared<Recordset>();
+    Impl& o = *out->d;
+    o.open = true;
+    o.db = c.db;
+    o.connection = c.connection;
+    o.source = c.source;
+    o.lock = LockType::ReadOnly;
+    o.tr = c.tr;
+    o.fields = c.fields;
+    o.names = c.names;
+    const bool keyIsText = key.typeId() == QMetaType::QString;
+    for (const auto& row : c.rows) {
+        const QVariant& v = row[size_t(k)];
+        if (key.isNull() || !key.isValid() || v.isNull() || !v.isValid())
+            continue; // Null relates to nothing
+        const bool same = keyIsText || v.typeId() == QMetaType::QString
+                              ? turkish::compare(key.toString(), v.toString()) == 0
+                              : key == v || key.toDouble() == v.toDouble();
+        if (same)
+            o.rows.push_back(row);
+    }
+    o.applyFilter();
+    return out;
+}
 
 } // namespace db

@@ -81,6 +81,10 @@ public:
 
     QString source() const;
 
+    // A SHAPE text's child rows that relate to the current row, as a read-only recordset of their own.
+    // The name is the chapter column's name (the last "AS name" of the text).
+    std::shared_ptr<Recordset> chapter(const QString& name) const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -798,6 +798,56 @@ void translateDdl(const Toks& toks, Translation& tr, const QString& sql) {
     tr.sql = emit(toks, 0, end);
 }
 
+// The text between the braces that open at or after `from`, skipping quoted texts. Sets `end` after the '}'.
+QString braced(const QString& sql, int from, int* end) {
+    int open = -1;
+    QChar quote;
+    for (int i = from; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'{' && open < 0) {
+            open = i;
+        } else if (c == u'}' && open >= 0) {
+            *end = i + 1;
+            return sql.mid(open + 1, i - open - 1);
+        }
+    }
+    syntaxError(QStringLiteral("SHAPE"), sql);
+}
+
+// SHAPE {parent} [AS name] APPEND ({child} [AS name] RELATE 'a' TO 'b') [AS chapter]
+void translateShape(const QString& sql, Translation& tr) {
+    tr.kind = Translation::Kind::Shape;
+    int end = 0;
+    tr.shapeParent = braced(sql, 0, &end).trimmed();
+    int childEnd = 0;
+    tr.shapeChild = braced(sql, end, &childEnd).trimmed();
+    const Toks head = tokenize(sql.mid(end, sql.indexOf(u'{', end) - end));
+    bool append = false;
+    for (const Tok& t : head)
+        append = append || isKw(t, u"APPEND");
+    const Toks tail = tokenize(sql.mid(childEnd));
+    for (size_t i = 0; i + 3 < tail.size(); ++i) {
+        if (isKw(tail[i], u"RELATE") && tail[i + 2].k == Tok::Ident && isKw(tail[i + 2], u"TO")) {
+            tr.relateParent = tail[i + 1].t;
+            tr.relateChild = tail[i + 3].t;
+        }
+    }
+    if (tail.size() >= 2 && isKw(tail[tail.size() - 2], u"AS"))
+        tr.chapterName = tail.back().t;
+    if (!append || tr.relateParent.isEmpty() || tr.relateChild.isEmpty() || tr.shapeParent.isEmpty() ||
+        tr.shapeChild.isEmpty())
+        syntaxError(QStringLiteral("SHAPE"), sql);
+    if (tr.chapterName.isEmpty())
+        tr.chapterName = QStringLiteral("Chapter1");
+}
+
 std::shared_ptr<const Translation> translateUncached(const QString& sql) {
     auto tr = std::make_shared<Translation>();
     Toks toks = tokenize(sql);
@@ -821,8 +871,10 @@ std::shared_ptr<const Translation> translateUncached(const QString& sql) {
         translateDdl(toks, *tr, sql);
         return tr;
     }
-    if (isKw(first, u"SHAPE"))
-        throw DbError(QStringLiteral("SHAPE commands are not supported by this connection."));
+    if (isKw(first, u"SHAPE")) {
+        translateShape(sql, *tr);
+        return tr;
+    }
     rewriteAtoms(toks);
     rewriteOperator(toks, u"+", QStringLiteral("J_PLUS"), true);
     rewriteOperator(toks, u"&", QStringLiteral("J_CAT"), false);

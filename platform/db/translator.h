@@ -28,7 +28,7 @@ struct ColumnDef {
 };
 
 struct Translation {
-    enum class Kind { Select, Action, CreateTable, AlterAdd, AlterColumn, Other };
+    enum class Kind { Select, Action, CreateTable, AlterAdd, AlterColumn, Shape, Other };
     Kind kind = Kind::Other;
     QString sql;             // SQLite text (Select, Action, Other)
     QString sqlWithRowIds;   // Select only: the same with the rowid of every FROM table as "__rowid_<table>"
@@ -38,6 +38,12 @@ struct Translation {
     QString table;
     std::vector<ColumnDef> columns; // CreateTable, AlterAdd, AlterColumn (one)
     QString createTail;             // CreateTable: table constraints after the columns, as SQLite text
+    // Shape: SHAPE {parent} AS a APPEND ({child} AS b RELATE 'parentColumn' TO 'childColumn') AS chapter
+    QString shapeParent;
+    QString shapeChild;
+    QString relateParent;
+    QString relateChild;
+    QString chapterName;
 };
 
 // Throws DbError on a text it cannot read (unclosed quote, bad date literal, ...).

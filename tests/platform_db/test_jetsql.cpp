@@ -406,3 +406,28 @@ TEST_F(JetDialect, FilterAndFind) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(JetDialect, ShapeRelatesChildRowsToEachParent) {
+    Recordset rs;
+    rs.open(QStringLiteral("SHAPE {SELECT DISTINCT (sinif) , Count(uye.sinif) AS Saysinif From uye Group By(sinif), "
+                           "uye.[silindi] HAVING (uye.[silindi]=False  )}  AS cmdUyeSQL APPEND ({ select numara, "
+                           "sinif from uye where silindi=false }  AS Command2 RELATE 'sinif' TO 'sinif') AS "
+                           "ChildCmdUye"),
+            cn);
+    QStringList seen;
+    while (!rs.eof()) {
+        auto child = rs.chapter(QStringLiteral("ChildCmdUye"));
+        QStringList numbers;
+        while (!child->eof()) {
+            numbers << child->value(QStringLiteral("numara")).toString();
+            child->moveNext();
+        }
+        seen << show(rs.value(QStringLiteral("sinif"))) + u':' + numbers.join(u',');
+        rs.moveNext();
+    }
+    // The Null class forms its own parent row, to which no child relates.
+    EXPECT_EQ(seen.join(u';'), QStringLiteral("<null>:;10-B:7;9-A:12"));
+    EXPECT_THROW(rs.chapter(QStringLiteral("ChildCmdUye")), DbError); // at EOF
+}
+} // namespace
