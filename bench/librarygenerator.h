@@ -12,10 +12,10 @@ namespace bench {
 class LibraryGenerator {
 public:
     struct Options {
-        double scale = 1.0;                       // 1.0: 100,000 titles, 200,000 copies, 20,000 members, 1,000,000 loans
-        QDate today = QDate::currentDate();       // the day the loans lead up to
-        quint32 seed = 20240901;                  // the same seed gives the same library
-        int years = 5;                            // how far back the loans go
+        double scale = 1.0;                 // 1.0: 100,000 titles, 200,000 copies, 20,000 members, 1,000,000 loans
+        QDate today = QDate::currentDate(); // the day the loans lead up to
+        quint32 seed = 20240901;            // the same seed gives the same library
+        int years = 5;                      // how far back the loans go
     };
 
     struct Result {
@@ -24,8 +24,8 @@ public:
         qint64 members = 0;
         qint64 loans = 0;
         qint64 openLoans = 0;
-        qint64 dueToday = 0;           // open loans due on Options::today (their rows may still be soft-deleted)
-        double seconds = 0;            // the whole run: schema and rows
+        qint64 dueToday = 0; // open loans due on Options::today (their rows may still be soft-deleted)
+        double seconds = 0;  // the whole run: schema and rows
         // Keys for lookups, taken from live rows: book numbers, title ids with live copies, and ids of members
         // who have open loans.
         QVector<QString> sampleBarcodes;
@@ -37,7 +37,7 @@ public:
     static QString password();
 
     // Creates the file at path (it must not exist) with the whole schema and fills it. Throws db::DbError.
-    static Result generate(const QString& path, const Options& options = Options());
+    static Result generate(const QString& path, const Options& options);
 
     // The lookup keys of an existing generated file (live rows chosen by the same rule as generate()).
     static Result sampleKeys(const QString& path, int count = 4096);

@@ -54,9 +54,7 @@ Database::~Database() { close(); }
 void Database::close() {
     if (!m_handle)
         return;
-    for (sqlite3_stmt* s : std::as_const(m_statements))
-        sqlite3_finalize(s);
-    m_statements.clear();
+    forgetStatements();
     if (m_depth > 0)
         sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
     m_depth = 0;
@@ -108,7 +106,9 @@ std::shared_ptr<Database> Database::acquire(const QString& path, const QString& 
     std::shared_ptr<Database> db = reg.value(key);
     if (!db || db->isClosed()) {
         sqlite3* handle = nullptr;
-        int rc = sqlite3_open_v2(key.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        // One thread uses a connection, so SQLite's own locking is not needed.
+        int rc = sqlite3_open_v2(key.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
         if (rc != SQLITE_OK) {
             const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
             sqlite3_close_v2(handle);
@@ -293,6 +293,7 @@ void Database::forgetStatements() {
     for (sqlite3_stmt* s : std::as_const(m_statements))
         sqlite3_finalize(s);
     m_statements.clear();
+    m_notes.clear();
 }
 
 void Database::begin() {

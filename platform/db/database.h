@@ -38,6 +38,10 @@ public:
     void rollback();
     int transactionDepth() const { return m_depth; }
 
+    // What a caller learned about a cached statement's result columns, kept until the statement is dropped.
+    std::shared_ptr<const void> statementNote(sqlite3_stmt* stmt) const { return m_notes.value(stmt); }
+    void setStatementNote(sqlite3_stmt* stmt, std::shared_ptr<const void> note) { m_notes.insert(stmt, std::move(note)); }
+
     [[noreturn]] void fail(int rc) const;
     static void bind(sqlite3_stmt* stmt, int index, const QVariant& value);
 
@@ -56,6 +60,7 @@ private:
     QString m_path;
     QString m_verifiedPassword;
     QHash<QString, sqlite3_stmt*> m_statements;
+    QHash<sqlite3_stmt*, std::shared_ptr<const void>> m_notes;
     int m_depth = 0;
 };
 

@@ -223,6 +223,65 @@ QString quoted(const QString& name) {
     return u'"' + q + u'"';
 }
 
+// The fields of a statement's result, worked out once per prepared statement.
+struct ResultShape {
+    std::vector<FieldInfo> fields;
+    QHash<QString, int> names;
+    QStringList rowidTables;
+    std::vector<int> fieldCols, rowidCols;
+};
+
+std::shared_ptr<const ResultShape> describeResult(sqlite3_stmt* st, sqlite3* handle) {
+    auto shape = std::make_shared<ResultShape>();
+    const int n = sqlite3_column_count(st);
+    for (int c = 0; c < n; ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(st, c));
+        if (name.startsWith(u"__")) {
+            if (name.startsWith(u"__rowid_")) {
+                shape->rowidTables << name.mid(8).toLower();
+                shape->rowidCols.push_back(c);
+            }
+            continue;
+        }
+        FieldInfo f;
+        f.name = name;
+        f.table = QString::fromUtf8(sqlite3_column_table_name(st, c));
+        f.column = QString::fromUtf8(sqlite3_column_origin_name(st, c));
+        f.declaredType = QString::fromUtf8(sqlite3_column_decltype(st, c));
+        describe(f);
+        if (f.kind == FieldKind::Integer && !f.table.isEmpty()) {
+            int pk = 0, autoinc = 0;
+            const QByteArray t = f.table.toUtf8(), col = f.column.toUtf8();
+            if (sqlite3_table_column_metadata(handle, nullptr, t.constData(), col.constData(), nullptr, nullptr,
+                                              nullptr, &pk, &autoinc) == SQLITE_OK &&
+                autoinc)
+                f.kind = FieldKind::Counter;
+        }
+        shape->fields.push_back(f);
+        shape->fieldCols.push_back(c);
+    }
+    // A bare name selected twice is known by table.column.
+    QHash<QString, int> count;
+    for (const FieldInfo& f : shape->fields)
+        ++count[f.name.toLower()];
+    for (FieldInfo& f : shape->fields)
+        if (count.value(f.name.toLower()) > 1 && !f.table.isEmpty())
+            f.name = f.table + u'.' + f.column;
+    for (int i = 0; i < int(shape->fields.size()); ++i)
+        shape->names.insert(shape->fields[size_t(i)].name.toLower(), i);
+    for (int i = 0; i < int(shape->fields.size()); ++i) {
+        const FieldInfo& f = shape->fields[size_t(i)];
+        if (!f.table.isEmpty()) {
+            const QString qualified = (f.table + u'.' + f.column).toLower();
+            if (!shape->names.contains(qualified))
+                shape->names.insert(qualified, i);
+            if (!shape->names.contains(f.column.toLower()))
+                shape->names.insert(f.column.toLower(), i);
+        }
+    }
+    return shape;
+}
+
 } // namespace
 
 struct Recordset::Impl {
@@ -320,58 +379,16 @@ void Recordset::Impl::load() {
     }
     const bool withRowIds = lock != LockType::ReadOnly && tr->updatable && !tr->sqlWithRowIds.isEmpty();
     sqlite3_stmt* st = db->prepare(withRowIds ? tr->sqlWithRowIds : tr->sql, params);
-    const int n = sqlite3_column_count(st);
-    fields.clear();
-    names.clear();
-    rowidTables.clear();
-    std::vector<int> fieldCols, rowidCols;
-    for (int c = 0; c < n; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(st, c));
-        if (name.startsWith(u"__")) {
-            if (name.startsWith(u"__rowid_")) {
-                rowidTables << name.mid(8).toLower();
-                rowidCols.push_back(c);
-            }
-            continue;
-        }
-        FieldInfo f;
-        f.name = name;
-        f.table = QString::fromUtf8(sqlite3_column_table_name(st, c));
-        f.column = QString::fromUtf8(sqlite3_column_origin_name(st, c));
-        f.declaredType = QString::fromUtf8(sqlite3_column_decltype(st, c));
-        describe(f);
-        if (f.kind == FieldKind::Integer && !f.table.isEmpty()) {
-            int pk = 0, autoinc = 0;
-            const QByteArray t = f.table.toUtf8(), col = f.column.toUtf8();
-            if (sqlite3_table_column_metadata(db->handle(), nullptr, t.constData(), col.constData(), nullptr,
-                                              nullptr, nullptr, &pk, &autoinc) == SQLITE_OK &&
-                autoinc)
-                f.kind = FieldKind::Counter;
-        }
-        fields.push_back(f);
-        fieldCols.push_back(c);
+    auto shape = std::static_pointer_cast<const ResultShape>(db->statementNote(st));
+    if (!shape) {
+        shape = describeResult(st, db->handle());
+        db->setStatementNote(st, shape);
     }
-    // A bare name selected twice is known by table.column.
-    QHash<QString, int> count;
-    for (const FieldInfo& f : fields)
-        ++count[f.name.toLower()];
-    for (FieldInfo& f : fields)
-        if (count.value(f.name.toLower()) > 1 && !f.table.isEmpty())
-            f.name = f.table + u'.' + f.column;
-    for (int i = 0; i < int(fields.size()); ++i) {
-        const FieldInfo& f = fields[size_t(i)];
-        names.insert(f.name.toLower(), i);
-    }
-    for (int i = 0; i < int(fields.size()); ++i) {
-        const FieldInfo& f = fields[size_t(i)];
-        if (!f.table.isEmpty()) {
-            const QString qualified = (f.table + u'.' + f.column).toLower();
-            if (!names.contains(qualified))
-                names.insert(qualified, i);
-            if (!names.contains(f.column.toLower()))
-                names.insert(f.column.toLower(), i);
-        }
-    }
+    fields = shape->fields;
+    names = shape->names;
+    rowidTables = shape->rowidTables;
+    const std::vector<int>& fieldCols = shape->fieldCols;
+    const std::vector<int>& rowidCols = shape->rowidCols;
     rows.clear();
     rowids.clear();
     int rc;

@@ -293,6 +293,9 @@ void rewriteOperator(Toks& toks, const char16_t* op, const QString& fn, bool add
         if (k == i + 1)
             continue;
         Tok raw{Tok::Raw, fn + u'(' + emit(toks, left, i) + QStringLiteral(", ") + emit(toks, i + 1, k) + u')'};
+        // a & b & c: one call with every operand (the & function takes any number of them).
+        if (fn == u"J_CAT" && left + 1 == i && toks[left].k == Tok::Raw && toks[left].t.startsWith(u"J_CAT("))
+            raw.t = toks[left].t.chopped(1) + QStringLiteral(", ") + emit(toks, i + 1, k) + u')';
         toks.erase(toks.begin() + long(left), toks.begin() + long(k));
         toks.insert(toks.begin() + long(left), raw);
         i = left;

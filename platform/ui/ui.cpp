@@ -1,0 +1,251 @@
+#include "platform/ui/ui.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+Ui::Answerer& installed() {
+    static Ui::Answerer answerer;
+    return answerer;
+}
+
+// Asks the installed answerer. The answerer is copied first, so it may replace itself while answering.
+Ui::Answer ask(const Ui::Request& request) {
+    const Ui::Answerer answerer = installed();
+    return answerer(request);
+}
+
+QWidget* owner() {
+    return QApplication::activeWindow();
+}
+
+QString titleOrApplication(const QString& title) {
+    return title.isEmpty() ? Ui::applicationTitle() : title;
+}
+
+struct ButtonInfo {
+    Ui::Button button;
+    QMessageBox::StandardButton standard;
+    const char16_t* text;
+};
+
+// The buttons in the order of a box's first button.
+const ButtonInfo buttonTable[] = {
+    {Ui::Ok, QMessageBox::Ok, u"Tamam"},         {Ui::Yes, QMessageBox::Yes, u"Evet"},
+    {Ui::Abort, QMessageBox::Abort, u"Durdur"},  {Ui::Retry, QMessageBox::Retry, u"Yeniden Dene"},
+    {Ui::No, QMessageBox::No, u"Hayır"},         {Ui::Ignore, QMessageBox::Ignore, u"Yoksay"},
+    {Ui::Cancel, QMessageBox::Cancel, u"İptal"},
+};
+
+QMessageBox::Icon qtIcon(Ui::Icon icon) {
+    switch (icon) {
+    case Ui::Icon::Information:
+        return QMessageBox::Information;
+    case Ui::Icon::Question:
+        return QMessageBox::Question;
+    case Ui::Icon::Warning:
+        return QMessageBox::Warning;
+    case Ui::Icon::Critical:
+        return QMessageBox::Critical;
+    case Ui::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString displayText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+Ui::Button showMessage(const Ui::Request& request) {
+    QMessageBox box(owner());
+    box.setWindowTitle(request.title);
+    box.setText(displayText(request.text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(qtIcon(request.icon));
+    box.setWindowModality(Qt::ApplicationModal);
+    for (const ButtonInfo& info : buttonTable) {
+        if (!request.buttons.testFlag(info.button)) continue;
+        QPushButton* pushButton = box.addButton(info.standard);
+        pushButton->setText(QString::fromUtf16(info.text));
+        if (info.button == request.defaultButton) box.setDefaultButton(pushButton);
+    }
+    const Ui::Button escape = Ui::escapeButton(request.buttons, request.defaultButton);
+    for (const ButtonInfo& info : buttonTable) {
+        if (info.button == escape) box.setEscapeButton(box.button(info.standard));
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const ButtonInfo& info : buttonTable) {
+        if (clicked != nullptr && clicked == box.button(info.standard)) return info.button;
+    }
+    return escape;
+}
+
+} // namespace
+
+QString Ui::applicationTitle() {
+    return QStringLiteral("TarvexRoduzavivZelta");
+}
+
+Ui::Answerer Ui::setAnswerer(Answerer answerer) {
+    Answerer previous = std::move(installed());
+    installed() = std::move(answerer);
+    return previous;
+}
+
+bool Ui::hasAnswerer() {
+    return static_cast<bool>(installed());
+}
+
+Ui::Button Ui::effectiveDefault(Buttons buttons, Button defaultButton) {
+    if (buttons == Buttons()) buttons = Ok;
+    if (defaultButton != NoButton && buttons.testFlag(defaultButton)) return defaultButton;
+    for (const ButtonInfo& info : buttonTable) {
+        if (buttons.testFlag(info.button)) return info.button;
+    }
+    return Ok;
+}
+
+Ui::Button Ui::escapeButton(Buttons buttons, Button defaultButton) {
+    if (buttons == Buttons()) buttons = Ok;
+    if (buttons.testFlag(Cancel)) return Cancel;
+    if (buttons == Buttons(Ok)) return Ok;
+    if (buttons.testFlag(No)) return No;
+    return effectiveDefault(buttons, defaultButton);
+}
+
+Ui::Button Ui::message(const QString& title, const QString& text, Buttons buttons, Icon icon, Button defaultButton) {
+    Request request;
+    request.kind = Kind::Message;
+    request.title = titleOrApplication(title);
+    request.text = text;
+    request.buttons = buttons == Buttons() ? Buttons(Ok) : buttons;
+    request.icon = icon;
+    request.defaultButton = effectiveDefault(request.buttons, defaultButton);
+    if (!hasAnswerer()) return showMessage(request);
+
+    const Answer answer = ask(request);
+    if (answer.button != NoButton) return answer.button;
+    return answer.accepted ? request.defaultButton : escapeButton(request.buttons, request.defaultButton);
+}
+
+Ui::InputResult Ui::input(const QString& title, const QString& prompt, const QString& defaultText, bool masked) {
+    Request request;
+    request.kind = Kind::Input;
+    request.title = titleOrApplication(title);
+    request.text = prompt;
+    request.defaultText = defaultText;
+    request.masked = masked;
+    request.buttons = Buttons(Ok) | Cancel;
+    request.defaultButton = Ok;
+    if (hasAnswerer()) {
+        const Answer answer = ask(request);
+        if (!answer.accepted) return {};
+        return {answer.text, true};
+    }
+
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(displayText(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("Tamam"));
+    dialog.setCancelButtonText(QStringLiteral("İptal"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return {dialog.textValue(), true};
+}
+
+QString Ui::openFileName(const QString& title, const QString& directory, const QString& filter) {
+    Request request;
+    request.kind = Kind::OpenFile;
+    request.title = title;
+    request.defaultText = directory;
+    request.filter = filter;
+    if (hasAnswerer()) {
+        const Answer answer = ask(request);
+        return answer.accepted ? answer.text : QString();
+    }
+    return QFileDialog::getOpenFileName(owner(), title, directory, filter);
+}
+
+QString Ui::saveFileName(const QString& title, const QString& directory, const QString& filter) {
+    Request request;
+    request.kind = Kind::SaveFile;
+    request.title = title;
+    request.defaultText = directory;
+    request.filter = filter;
+    if (hasAnswerer()) {
+        const Answer answer = ask(request);
+        return answer.accepted ? answer.text : QString();
+    }
+    return QFileDialog::getSaveFileName(owner(), title, directory, filter);
+}
+
+QString Ui::folder(const QString& title, const QString& directory) {
+    Request request;
+    request.kind = Kind::Folder;
+    request.title = title;
+    request.defaultText = directory;
+    if (hasAnswerer()) {
+        const Answer answer = ask(request);
+        return answer.accepted ? answer.text : QString();
+    }
+    return QFileDialog::getExistingDirectory(owner(), title, directory, QFileDialog::ShowDirsOnly);
+}
+
+QColor Ui::colour(const QString& title, const QColor& initial) {
+    Request request;
+    request.kind = Kind::Colour;
+    request.title = title;
+    request.colour = initial;
+    if (hasAnswerer()) {
+        const Answer answer = ask(request);
+        return answer.accepted ? answer.colour : QColor();
+    }
+    return QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::white), owner(), title);
+}
+
+bool Ui::openUrl(const QUrl& url) {
+    Request request;
+    request.kind = Kind::OpenUrl;
+    request.target = url.toString(QUrl::FullyEncoded);
+    if (hasAnswerer()) return ask(request).accepted;
+    return QDesktopServices::openUrl(url);
+}
+
+bool Ui::openDocument(const QString& path) {
+    Request request;
+    request.kind = Kind::OpenDocument;
+    request.target = path;
+    if (hasAnswerer()) return ask(request).accepted;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool Ui::startProgram(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
+    if (program.isEmpty() || !QFileInfo(program).isAbsolute()) return false;
+    Request request;
+    request.kind = Kind::StartProgram;
+    request.target = program;
+    request.arguments = arguments;
+    request.workingDirectory = workingDirectory;
+    if (hasAnswerer()) return ask(request).accepted;
+    return QProcess::startDetached(program, arguments, workingDirectory);
+}
+
+} // namespace platform
