@@ -1,5 +1,6 @@
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
+#include "core/turkce.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TarvexRoduzavivZelta"));
+    core::turkceYerelAyarla(); // Turkish month names, decimal comma and money whatever the system locale
     const QString hata = anapencere::veritabaniHazirla(QApplication::arguments());
     if (!hata.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("TarvexRoduzavivZelta"), hata);
