@@ -1,9 +1,9 @@
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
 #include "core/turkce.h"
+#include "platform/ui/ui.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     core::turkceYerelAyarla(); // Turkish month names, decimal comma and money whatever the system locale
     const QString hata = anapencere::veritabaniHazirla(QApplication::arguments());
     if (!hata.isEmpty()) {
-        QMessageBox::critical(nullptr, QStringLiteral("TarvexRoduzavivZelta"), hata);
+        platform::Ui::message(QString(), hata, platform::Ui::Ok, platform::Ui::Icon::Critical);
         return 1;
     }
     frmMain w;
