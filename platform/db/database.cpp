@@ -272,7 +272,7 @@ int Database::execute(const Translation& tr, const QVariantList& params) {
     default:
         break;
     }
-    sqlite3_stmt* stmt = prepare(tr.sql, params);
+    sqlite3_stmt* stmt = prepare(tr.sql, tr.bindings(params));
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }

@@ -378,7 +378,7 @@ void Recordset::Impl::load() {
         return;
     }
     const bool withRowIds = lock != LockType::ReadOnly && tr->updatable && !tr->sqlWithRowIds.isEmpty();
-    sqlite3_stmt* st = db->prepare(withRowIds ? tr->sqlWithRowIds : tr->sql, params);
+    sqlite3_stmt* st = db->prepare(withRowIds ? tr->sqlWithRowIds : tr->sql, tr->bindings(params));
     auto shape = std::static_pointer_cast<const ResultShape>(db->statementNote(st));
     if (!shape) {
         shape = describeResult(st, db->handle());

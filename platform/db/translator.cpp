@@ -878,9 +878,28 @@ std::shared_ptr<const Translation> translateUncached(const QString& sql) {
         translateShape(sql, *tr);
         return tr;
     }
+    // The caller's markers keep their order as ?1, ?2, ...; numbers compared in the text become the markers
+    // after them, so texts that differ only by an id share one prepared statement.
+    int userParams = 0;
+    for (Tok& t : toks)
+        if (t.k == Tok::Param)
+            t.t = u'?' + QString::number(++userParams);
     rewriteAtoms(toks);
     rewriteOperator(toks, u"+", QStringLiteral("J_PLUS"), true);
     rewriteOperator(toks, u"&", QStringLiteral("J_CAT"), false);
+    for (size_t i = 1; i < toks.size(); ++i) {
+        if (toks[i].k != Tok::Num || !isComparison(toks[i - 1]))
+            continue;
+        bool isInt = false;
+        const qlonglong whole = toks[i].t.toLongLong(&isInt);
+        bool isReal = false;
+        const double real = toks[i].t.toDouble(&isReal);
+        if (!isInt && !isReal)
+            continue;
+        tr->literals << (isInt ? QVariant(whole) : QVariant(real));
+        toks[i] = {Tok::Param, u'?' + QString::number(userParams + int(tr->literals.size()))};
+    }
+    tr->userParams = userParams;
     if (isKw(first, u"SELECT")) {
         tr->kind = Translation::Kind::Select;
         translateSelect(toks, *tr);

@@ -3,6 +3,7 @@
 // regular expressions, and keeps its results in a cache keyed by the text.
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,17 @@ struct Translation {
     QString sql;             // SQLite text (Select, Action, Other)
     QString sqlWithRowIds;   // Select only: the same with the rowid of every FROM table as "__rowid_<table>"
     QStringList fromTables;  // tables named in FROM / JOIN of a plain select
+    int userParams = 0;      // the caller's ? markers
+    QVariantList literals;   // numbers of the text bound after the caller's values
+
+    // The values to bind: the caller's, then the text's own numbers.
+    QVariantList bindings(const QVariantList& params) const {
+        if (literals.isEmpty())
+            return params;
+        if (params.size() != userParams)
+            return params; // the count check reports it
+        return params + literals;
+    }
     bool updatable = false;  // a plain select (no DISTINCT, GROUP BY, UNION, TOP)
     // DDL
     QString table;

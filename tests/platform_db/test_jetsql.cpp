@@ -431,3 +431,19 @@ TEST_F(JetDialect, ShapeRelatesChildRowsToEachParent) {
     EXPECT_THROW(rs.chapter(QStringLiteral("ChildCmdUye")), DbError); // at EOF
 }
 } // namespace
+
+namespace {
+TEST_F(JetDialect, NumbersInTheTextAndTheCallersValuesBindInTheirPlaces) {
+    // The caller's marker stands between two numbers of the text.
+    EXPECT_EQ(rows(QStringLiteral("select id from uye where id > 1 and numara = ? and id < 3"), {QStringLiteral("7")}),
+              QStringList{"2"});
+    // Texts that differ only by a number give each its own answer.
+    for (int id = 1; id <= 3; ++id)
+        EXPECT_EQ(rows(QStringLiteral("select id from kitap where id=%1").arg(id)), QStringList{QString::number(id)});
+    EXPECT_THROW(rows(QStringLiteral("select id from uye where id > 1 and numara = ?")), DbError);
+    // A number compared inside GROUP BY and repeated by the implicit ORDER BY.
+    EXPECT_EQ(rows(QStringLiteral("select iif(sayfa>=300,'kalın','ince') as k, count(*) as n from kitap group by "
+                                  "iif(sayfa>=300,'kalın','ince')")),
+              (QStringList{"ince|2", "kalın|2"}));
+}
+} // namespace
