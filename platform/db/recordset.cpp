@@ -294,9 +294,10 @@ struct Recordset::Impl {
     LockType lock = LockType::Optimistic;
     std::shared_ptr<const Translation> tr;
 
-    std::vector<FieldInfo> fields;
-    QHash<QString, int> names;
-    QStringList rowidTables;                 // lower-case table names
+    std::shared_ptr<const ResultShape> shape; // fields, names and row-id columns, shared with the statement
+    const std::vector<FieldInfo>& fields() const { return shape->fields; }
+    const QHash<QString, int>& names() const { return shape->names; }
+    const QStringList& rowidTables() const { return shape->rowidTables; }
     std::vector<std::vector<QVariant>> rows; // field values
     std::vector<std::vector<qint64>> rowids; // per row, per rowidTables entry (-1 when unknown)
     std::vector<int> view;                   // rows that pass the filter
@@ -318,7 +319,7 @@ struct Recordset::Impl {
             throw DbError(kClosed);
     }
     bool hasCurrent() const { return pos >= 0 && pos < long(view.size()); }
-    int indexOf(const QString& name) const { return names.value(name.toLower(), -1); }
+    int indexOf(const QString& name) const { return names().value(name.toLower(), -1); }
     int require(const QString& name) const {
         const int i = indexOf(name);
         if (i < 0)
@@ -357,17 +358,17 @@ struct Recordset::Impl {
 void Recordset::Impl::load() {
     tr = translate(source);
     if (tr->kind == Translation::Kind::Shape) {
-        auto shape = tr;
+        auto shaped = tr;
         child = std::make_shared<Impl>();
         child->db = db;
         child->connection = connection;
-        child->source = shape->shapeChild;
+        child->source = shaped->shapeChild;
         child->lock = LockType::ReadOnly;
         child->load();
-        relateParent = shape->relateParent;
-        relateChild = shape->relateChild;
-        chapterName = shape->chapterName;
-        tr = translate(shape->shapeParent);
+        relateParent = shaped->relateParent;
+        relateChild = shaped->relateChild;
+        chapterName = shaped->chapterName;
+        tr = translate(shaped->shapeParent);
         if (tr->kind != Translation::Kind::Select)
             throw DbError(QStringLiteral("SHAPE needs a SELECT for its parent rows."));
     }
@@ -379,14 +380,11 @@ void Recordset::Impl::load() {
     }
     const bool withRowIds = lock != LockType::ReadOnly && tr->updatable && !tr->sqlWithRowIds.isEmpty();
     sqlite3_stmt* st = db->prepare(withRowIds ? tr->sqlWithRowIds : tr->sql, tr->bindings(params));
-    auto shape = std::static_pointer_cast<const ResultShape>(db->statementNote(st));
+    shape = std::static_pointer_cast<const ResultShape>(db->statementNote(st));
     if (!shape) {
         shape = describeResult(st, db->handle());
         db->setStatementNote(st, shape);
     }
-    fields = shape->fields;
-    names = shape->names;
-    rowidTables = shape->rowidTables;
     const std::vector<int>& fieldCols = shape->fieldCols;
     const std::vector<int>& rowidCols = shape->rowidCols;
     rows.clear();
@@ -394,9 +392,9 @@ void Recordset::Impl::load() {
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         std::vector<QVariant> row;
-        row.reserve(fields.size());
-        for (size_t i = 0; i < fields.size(); ++i)
-            row.push_back(readValue(st, fieldCols[i], fields[i]));
+        row.reserve(fields().size());
+        for (size_t i = 0; i < fields().size(); ++i)
+            row.push_back(readValue(st, fieldCols[i], fields()[i]));
         rows.push_back(std::move(row));
         if (!rowidCols.empty()) {
             std::vector<qint64> ids;
@@ -417,9 +415,9 @@ std::vector<QVariant> Recordset::Impl::reread(const QString& table, qint64 rowid
     std::vector<QVariant> row = current;
     QStringList cols;
     std::vector<size_t> idx;
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].table.compare(table, Qt::CaseInsensitive) == 0) {
-            cols << quoted(fields[i].column);
+    for (size_t i = 0; i < fields().size(); ++i)
+        if (fields()[i].table.compare(table, Qt::CaseInsensitive) == 0) {
+            cols << quoted(fields()[i].column);
             idx.push_back(i);
         }
     if (cols.isEmpty())
@@ -429,7 +427,7 @@ std::vector<QVariant> Recordset::Impl::reread(const QString& table, qint64 rowid
                                    {rowid});
     if (sqlite3_step(st) == SQLITE_ROW)
         for (size_t k = 0; k < idx.size(); ++k)
-            row[idx[k]] = readValue(st, int(k), fields[idx[k]]);
+            row[idx[k]] = readValue(st, int(k), fields()[idx[k]]);
     sqlite3_reset(st);
     return row;
 }
@@ -442,7 +440,7 @@ void Recordset::Impl::writePending() {
     // Group the changed fields by their table.
     std::map<QString, std::vector<int>> byTable;
     for (const auto& [i, v] : pending) {
-        const FieldInfo& f = fields[size_t(i)];
+        const FieldInfo& f = fields()[size_t(i)];
         if (f.table.isEmpty())
             throw DbError(QStringLiteral("Field '%1' cannot be updated.").arg(f.name));
         byTable[f.table.toLower()].push_back(i);
@@ -451,15 +449,15 @@ void Recordset::Impl::writePending() {
         if (byTable.size() > 1)
             throw DbError(QStringLiteral("Cannot add a row to more than one table at once."));
         QString table = byTable.empty() ? (tr->fromTables.isEmpty() ? QString() : tr->fromTables.first())
-                                        : fields[size_t(byTable.begin()->second.front())].table;
+                                        : fields()[size_t(byTable.begin()->second.front())].table;
         if (table.isEmpty())
             throw DbError(QStringLiteral("Current Recordset does not support updating."));
         QStringList cols, marks;
         QVariantList values;
         for (const auto& [i, v] : pending) {
-            cols << quoted(fields[size_t(i)].column);
+            cols << quoted(fields()[size_t(i)].column);
             marks << QStringLiteral("?");
-            values << toStorage(fields[size_t(i)], v);
+            values << toStorage(fields()[size_t(i)], v);
         }
         const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO ") + quoted(table) + QStringLiteral(" DEFAULT VALUES")
                                            : QStringLiteral("INSERT INTO ") + quoted(table) + QStringLiteral(" (") +
@@ -470,13 +468,13 @@ void Recordset::Impl::writePending() {
         if (rc != SQLITE_DONE)
             db->fail(rc);
         const qint64 rowid = sqlite3_last_insert_rowid(db->handle());
-        std::vector<QVariant> blank(fields.size());
+        std::vector<QVariant> blank(fields().size());
         rows.push_back(reread(table, rowid, blank));
-        std::vector<qint64> ids(size_t(rowidTables.size()), -1);
-        const qsizetype t = rowidTables.indexOf(table.toLower());
+        std::vector<qint64> ids(size_t(rowidTables().size()), -1);
+        const qsizetype t = rowidTables().indexOf(table.toLower());
         if (t >= 0)
             ids[size_t(t)] = rowid;
-        if (!rowidTables.isEmpty())
+        if (!rowidTables().isEmpty())
             rowids.push_back(ids);
         view.push_back(int(rows.size()) - 1);
         pos = long(view.size()) - 1;
@@ -487,14 +485,14 @@ void Recordset::Impl::writePending() {
     const int row = view[size_t(pos)];
     for (const auto& [table, idx] : byTable) {
         qint64 rowid = -1;
-        const qsizetype t = rowidTables.indexOf(table);
+        const qsizetype t = rowidTables().indexOf(table);
         if (t >= 0 && size_t(row) < rowids.size())
             rowid = rowids[size_t(row)][size_t(t)];
         QString where = QStringLiteral(" WHERE rowid = ?");
         QVariant key = rowid;
         if (rowid < 0) {
             const int idField = indexOf(table + QStringLiteral(".id"));
-            if (idField < 0 || fields[size_t(idField)].table.toLower() != table)
+            if (idField < 0 || fields()[size_t(idField)].table.toLower() != table)
                 throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
             where = QStringLiteral(" WHERE id = ?");
             key = rows[size_t(row)][size_t(idField)];
@@ -502,11 +500,11 @@ void Recordset::Impl::writePending() {
         QStringList sets;
         QVariantList values;
         for (int i : idx) {
-            sets << quoted(fields[size_t(i)].column) + QStringLiteral(" = ?");
-            values << toStorage(fields[size_t(i)], pending[i]);
+            sets << quoted(fields()[size_t(i)].column) + QStringLiteral(" = ?");
+            values << toStorage(fields()[size_t(i)], pending[i]);
         }
         values << key;
-        const QString realTable = fields[size_t(idx.front())].table;
+        const QString realTable = fields()[size_t(idx.front())].table;
         sqlite3_stmt* st = db->prepare(QStringLiteral("UPDATE ") + quoted(realTable) + QStringLiteral(" SET ") +
                                            sets.join(u',') + where,
                                        values);
@@ -518,7 +516,7 @@ void Recordset::Impl::writePending() {
             rows[size_t(row)] = reread(realTable, rowid, rows[size_t(row)]);
         } else {
             for (int i : idx)
-                rows[size_t(row)][size_t(i)] = fromStorage(fields[size_t(i)], toStorage(fields[size_t(i)], pending[i]));
+                rows[size_t(row)][size_t(i)] = fromStorage(fields()[size_t(i)], toStorage(fields()[size_t(i)], pending[i]));
         }
     }
     pending.clear();
@@ -627,15 +625,15 @@ void Recordset::setAbsolutePosition(int position) {
 
 int Recordset::fieldCount() const {
     d->requireOpen();
-    return int(d->fields.size());
+    return int(d->fields().size());
 }
 
 const FieldInfo& Recordset::field(int index) const {
     d->requireOpen();
-    if (index < 0 || index >= int(d->fields.size()))
+    if (index < 0 || index >= int(d->fields().size()))
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
                                      "ordinal."));
-    return d->fields[size_t(index)];
+    return d->fields()[size_t(index)];
 }
 
 int Recordset::fieldIndex(const QString& name) const { return d->open ? d->indexOf(name) : -1; }
@@ -652,7 +650,7 @@ QVariant Recordset::value(int index) const {
     field(index);
     auto it = d->pending.find(index);
     if (it != d->pending.end())
-        return fromStorage(d->fields[size_t(index)], toStorage(d->fields[size_t(index)], it->second));
+        return fromStorage(d->fields()[size_t(index)], toStorage(d->fields()[size_t(index)], it->second));
     if (d->adding)
         return QVariant();
     if (!d->hasCurrent())
@@ -662,14 +660,14 @@ QVariant Recordset::value(int index) const {
 
 QVariant Recordset::valueAt(int row, int index) const {
     d->requireOpen();
-    if (row < 0 || row >= int(d->view.size()) || index < 0 || index >= int(d->fields.size()))
+    if (row < 0 || row >= int(d->view.size()) || index < 0 || index >= int(d->fields().size()))
         return QVariant();
     return d->rows[size_t(d->view[size_t(row)])][size_t(index)];
 }
 
 int Recordset::definedSize(const QString& name) const {
     d->requireOpen();
-    return d->fields[size_t(d->require(name))].definedSize;
+    return d->fields()[size_t(d->require(name))].definedSize;
 }
 
 void Recordset::addNew() {
@@ -689,7 +687,7 @@ void Recordset::setValue(const QString& name, const QVariant& value) {
     if (!d->adding && !d->hasCurrent())
         throw DbError(kNoCurrent);
     // Converting now reports a value the field cannot take at the assignment, as ADO does.
-    toStorage(d->fields[size_t(i)], value);
+    toStorage(d->fields()[size_t(i)], value);
     d->pending[i] = value;
 }
 
@@ -716,7 +714,7 @@ void Recordset::deleteCurrent() {
         throw DbError(kNoCurrent);
     d->liveDb();
     const int row = d->view[size_t(d->pos)];
-    if (d->rowidTables.isEmpty())
+    if (d->rowidTables().isEmpty())
         throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
     const QString table = d->tr->fromTables.first();
     sqlite3_stmt* st = d->db->prepare(QStringLiteral("DELETE FROM ") + quoted(table) + QStringLiteral(" WHERE rowid = ?"),
@@ -776,8 +774,7 @@ std::shared_ptr<Recordset> Recordset::chapter(const QString& name) const {
     o.source = c.source;
     o.lock = LockType::ReadOnly;
     o.tr = c.tr;
-    o.fields = c.fields;
-    o.names = c.names;
+    o.shape = c.shape;
     const bool keyIsText = key.typeId() == QMetaType::QString;
     for (const auto& row : c.rows) {
         const QVariant& v = row[size_t(k)];
