@@ -971,7 +971,7 @@ std::shared_ptr<const Translation> translate(const QString& jetSql) {
     }
     auto tr = translateUncached(jetSql);
     QMutexLocker lock(&mutex);
-    if (cache.size() > 4000)
+    if (cache.size() > 16384)
         cache.clear();
     cache.insert(jetSql, tr);
     return tr;
