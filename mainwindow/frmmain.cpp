@@ -1,6 +1,92 @@
+// The main window's controls: the page strip with its toolbars, the drop-down menus, the barcode sub-menu,
+// the hidden window menu, the home page and the sliding lower panel.
 #include "mainwindow/frmmain.h"
 
+#include "core/pencereler.h"
 #include "core/schemaupgrade.h"
+#include "mainwindow/frmsplash.h"
+#include "mainwindow/komuttablosu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int twip(int t) {
+    return t / 15;
+}
+
+// The pictures of the toolbars: standard pictures of the desktop style, chosen by the command.
+QIcon resim(const QString& anahtar) {
+    static const QHash<QString, QStyle::StandardPixmap> resimler = {
+        {QStringLiteral("kapat"), QStyle::SP_DialogCloseButton},
+        {QStringLiteral("gizle"), QStyle::SP_DialogCloseButton},
+        {QStringLiteral("kitap"), QStyle::SP_FileIcon},
+        {QStringLiteral("uye"), QStyle::SP_DirHomeIcon},
+        {QStringLiteral("odunc"), QStyle::SP_ArrowRight},
+        {QStringLiteral("kitapAl"), QStyle::SP_ArrowLeft},
+        {QStringLiteral("kitapAra"), QStyle::SP_FileDialogContentsView},
+        {QStringLiteral("islemrpr"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("user"), QStyle::SP_DirLinkIcon},
+        {QStringLiteral("kurum"), QStyle::SP_ComputerIcon},
+        {QStringLiteral("tkitap"), QStyle::SP_FileDialogListView},
+        {QStringLiteral("kayip"), QStyle::SP_MessageBoxWarning},
+        {QStringLiteral("tahsilat"), QStyle::SP_DialogApplyButton},
+        {QStringLiteral("tuye"), QStyle::SP_DirIcon},
+        {QStringLiteral("tuyeGrp"), QStyle::SP_DirOpenIcon},
+        {QStringLiteral("ayar"), QStyle::SP_FileDialogInfoView},
+        {QStringLiteral("yedek"), QStyle::SP_DriveHDIcon},
+        {QStringLiteral("kasa"), QStyle::SP_DialogSaveButton},
+        {QStringLiteral("bakim"), QStyle::SP_BrowserReload},
+        {QStringLiteral("traf"), QStyle::SP_FileDialogNewFolder},
+        {QStringLiteral("toplufoto"), QStyle::SP_DesktopIcon},
+        {QStringLiteral("sinifatla"), QStyle::SP_ArrowUp},
+        {QStringLiteral("excelkitap"), QStyle::SP_FileDialogStart},
+        {QStringLiteral("exceluye"), QStyle::SP_FileDialogEnd},
+        {QStringLiteral("topluuyesil"), QStyle::SP_TrashIcon},
+        {QStringLiteral("toplukitapsil"), QStyle::SP_TrashIcon},
+        {QStringLiteral("kitapLst"), QStyle::SP_FileDialogListView},
+        {QStringLiteral("kitapLst2"), QStyle::SP_FileDialogListView},
+        {QStringLiteral("uyelist"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("kasaLst"), QStyle::SP_FileDialogContentsView},
+        {QStringLiteral("barkod"), QStyle::SP_TitleBarMenuButton},
+        {QStringLiteral("istatistik"), QStyle::SP_ComputerIcon},
+        {QStringLiteral("kimlik"), QStyle::SP_FileLinkIcon},
+        {QStringLiteral("sayim"), QStyle::SP_DialogYesButton},
+        {QStringLiteral("smsayar"), QStyle::SP_FileDialogInfoView},
+        {QStringLiteral("smsGonder"), QStyle::SP_CommandLink},
+        {QStringLiteral("grupsms"), QStyle::SP_DirLinkOpenIcon},
+        {QStringLiteral("smsSablon"), QStyle::SP_FileIcon},
+        {QStringLiteral("bilgi"), QStyle::SP_MessageBoxInformation},
+        {QStringLiteral("yardim"), QStyle::SP_DialogHelpButton},
+        {QStringLiteral("kbarkod"), QStyle::SP_FileIcon},
+        {QStringLiteral("ubarkod"), QStyle::SP_DirHomeIcon},
+    };
+    return QApplication::style()->standardIcon(resimler.value(anahtar, QStyle::SP_FileIcon));
+}
+
+// A button's caption as the toolbar shows it: the shortcut in brackets on a second line, so that a page of
+// many buttons fits the window.
+QString ikiSatir(const QString& baslik) {
+    const QString metin = baslik.trimmed();
+    const qsizetype kose = metin.lastIndexOf(QLatin1Char('['));
+    if (kose <= 0) return metin;
+    return metin.left(kose).trimmed() + QLatin1Char('\n') + metin.mid(kose);
+}
+
+} // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -8,11 +94,273 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
                        .arg(TARVEX_VERSION_MAJOR)
                        .arg(TARVEX_VERSION_MINOR)
                        .arg(TARVEX_VERSION_PATCH));
-    resize(800, 600);
+    arayuzuKur();
+    qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain() {
+    qApp->removeEventFilter(this);
+    if (m_splash) delete m_splash.data();
 }
 
 QString frmMain::surumMetni() {
     return QStringLiteral("v.%1.%2.%3").arg(TARVEX_VERSION_MAJOR).arg(TARVEX_VERSION_MINOR).arg(TARVEX_VERSION_PATCH);
 }
 
-void frmMain::veritabaniGuncelleme(const QString& prmtr) { core::veritabaniGuncelleme(prmtr); }
+void frmMain::veritabaniGuncelleme(const QString& prmtr) {
+    core::veritabaniGuncelleme(prmtr);
+}
+
+QString frmMain::barKey(int indeks) {
+    return anapencere::barKey(indeks);
+}
+
+QToolBar* frmMain::aracCubugu(int arac, QWidget* ebeveyn) {
+    auto* cubuk = new QToolBar(ebeveyn);
+    cubuk->setObjectName(QStringLiteral("menubars(%1)").arg(arac));
+    cubuk->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    cubuk->setIconSize(QSize(16, 16));
+    cubuk->setContentsMargins(0, 0, 0, 0);
+    QFont yazi = cubuk->font();
+    yazi.setPointSize(8);
+    cubuk->setFont(yazi);
+    cubuk->setMovable(false);
+    cubuk->setFloatable(false);
+    return cubuk;
+}
+
+void frmMain::arayuzuKur() {
+    resize(twip(19200), twip(10800));
+    setMinimumSize(twip(12000), twip(10200));
+
+    // The hidden window menu.
+    anamenu = menuBar()->addMenu(QStringLiteral("Sık Kullanılanlar"));
+    anamenu->setObjectName(QStringLiteral("anamenu"));
+    for (const anapencere::MenuOgesi& oge : anapencere::pencereMenusu()) {
+        QAction* eylem = anamenu->addAction(oge.metin);
+        eylem->setObjectName(QStringLiteral("menu(%1)").arg(oge.indeks));
+        const int indeks = oge.indeks;
+        connect(eylem, &QAction::triggered, this, [this, indeks] { komutCalistir(barKey(indeks)); });
+    }
+    anamenu->menuAction()->setVisible(false);
+    menuBar()->hide();
+
+    anaSayfa = new QWidget(this);
+    anaSayfa->setObjectName(QStringLiteral("anaSayfa"));
+    setCentralWidget(anaSayfa);
+    auto* dikey = new QVBoxLayout(anaSayfa);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(0);
+
+    // The page strip with one toolbar per page.
+    TabMain = new QTabWidget(anaSayfa);
+    TabMain->setObjectName(QStringLiteral("TabMain"));
+    TabMain->setDocumentMode(true);
+    TabMain->setFixedHeight(twip(panelYukari));
+    for (const anapencere::Sayfa& sayfa : anapencere::sayfalar()) {
+        auto* kap = new QWidget;
+        auto* kapDuzen = new QHBoxLayout(kap);
+        kapDuzen->setContentsMargins(0, 0, 0, 0);
+        QToolBar* cubuk = aracCubugu(sayfa.arac, kap);
+        menubars[sayfa.arac] = cubuk;
+        kapDuzen->addWidget(cubuk);
+        for (const anapencere::Dugme& dugme : sayfa.dugmeler) {
+            QAction* eylem = cubuk->addAction(resim(dugme.anahtar), dugme.baslik);
+            eylem->setObjectName(dugme.anahtar);
+            eylem->setIconText(ikiSatir(dugme.baslik));
+            if (!dugme.ipucu.isEmpty()) eylem->setToolTip(dugme.ipucu);
+            eylem->setVisible(!dugme.gizli);
+            const QString anahtar = dugme.anahtar;
+            if (dugme.acilir) {
+                auto* menu = new QMenu(cubuk);
+                menu->setObjectName(anahtar + QStringLiteral("Menu"));
+                for (const anapencere::Dugme& oge : anapencere::acilirMenu(anahtar)) {
+                    QAction* ogeEylemi = menu->addAction(oge.baslik);
+                    ogeEylemi->setObjectName(oge.anahtar);
+                    ogeEylemi->setVisible(!oge.gizli);
+                    const QString ogeAnahtari = oge.anahtar;
+                    connect(ogeEylemi, &QAction::triggered, this, [this, ogeAnahtari] {
+                        komutCalistir(ogeAnahtari);
+                        barkodMenusuGizle();
+                    });
+                }
+                eylem->setMenu(menu);
+                if (auto* b = qobject_cast<QToolButton*>(cubuk->widgetForAction(eylem)))
+                    b->setPopupMode(QToolButton::MenuButtonPopup);
+            }
+            connect(eylem, &QAction::triggered, this, [this, anahtar] {
+                if (anahtar == QLatin1String("barkod"))
+                    barkodMenusuGoster();
+                else
+                    komutCalistir(anahtar);
+            });
+        }
+        TabMain->addTab(kap, sayfa.baslik);
+    }
+    connect(TabMain, &QTabWidget::currentChanged, this, [this] { barkodMenusuGizle(); });
+    dikey->addWidget(TabMain);
+
+    // The home page. Its lists, counters and notes are laid out by the home page's own code; the shell holds
+    // the quick-search box and the version label.
+    auto* ev = new QWidget(anaSayfa);
+    ev->setObjectName(QStringLiteral("evSayfasi"));
+    ev->setAutoFillBackground(true);
+    QPalette renk = ev->palette();
+    renk.setColor(QPalette::Window, QColor(0xE8, 0xEE, 0xF4));
+    ev->setPalette(renk);
+    auto* evDuzen = new QVBoxLayout(ev);
+    evDuzen->setContentsMargins(twip(360), twip(240), twip(240), twip(240));
+    auto* araSatiri = new QHBoxLayout;
+    araSatiri->addStretch(1);
+    auto* Picture2 = new QFrame(ev);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setFrameShape(QFrame::StyledPanel);
+    auto* araDuzen = new QHBoxLayout(Picture2);
+    txtAra = new QLineEdit(Picture2);
+    txtAra->setObjectName(QStringLiteral("txtAra"));
+    txtAra->setMinimumWidth(twip(3600));
+    araDuzen->addWidget(txtAra);
+    araSatiri->addWidget(Picture2);
+    evDuzen->addLayout(araSatiri);
+    evDuzen->addStretch(1);
+    lblversion = new QLabel(ev);
+    lblversion->setObjectName(QStringLiteral("lblversion"));
+    lblversion->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    evDuzen->addWidget(lblversion);
+    evDuzen->addSpacing(twip(600));
+    dikey->addWidget(ev, 1);
+
+    // The due-today panel's buttons and frame; the panel itself is filled by its own code.
+    for (int i = 0; i < 2; ++i) {
+        btnOduncGoster[i] = new QToolButton(anaSayfa);
+        btnOduncGoster[i]->setObjectName(QStringLiteral("btnOduncGoster(%1)").arg(i));
+        btnOduncGoster[i]->setArrowType(i == 0 ? Qt::RightArrow : Qt::LeftArrow);
+        btnOduncGoster[i]->setGeometry(0, twip(4680), twip(255), twip(4455));
+        btnOduncGoster[i]->hide();
+    }
+    frmeOdunc = new QFrame(anaSayfa);
+    frmeOdunc->setObjectName(QStringLiteral("frmeOdunc"));
+    frmeOdunc->hide();
+
+    // The sliding lower panel: settings on page 0, today's three lists on pages 1 to 3.
+    tab1 = new QTabWidget(anaSayfa);
+    tab1->setObjectName(QStringLiteral("tab1"));
+    tab1->setAutoFillBackground(true);
+    const QStringList tab1Basliklari = {
+        QStringLiteral("Ayarlar[Ctrl+1]"), QStringLiteral("Bugün Verilen Kitaplar[Ctrl+2]"),
+        QStringLiteral("Bugün Kitap Alanlar[Ctrl+3]"), QStringLiteral("Bugün Geri Alınan Kitaplar[Ctrl+4]")};
+    // The toolbars of today's lists; their buttons act through the lists' own code, "kapat" closes the panel.
+    const QList<QList<QPair<QString, QString>>> listeDugmeleri = {
+        {{QStringLiteral("yazdir"), QStringLiteral("Yazdır [Ctrl+P]")},
+         {QStringLiteral("oduncIptal"), QStringLiteral("Ödünç Verme İşlemini İptal Et")},
+         {QStringLiteral("yenile"), QStringLiteral("Yenile")},
+         {QStringLiteral("kapat"), QStringLiteral("Kapat[ESC]")}},
+        {{QStringLiteral("yazdir"), QStringLiteral("Yazdır [Ctrl+P]")},
+         {QStringLiteral("yenile"), QStringLiteral("Yenile")},
+         {QStringLiteral("kapat"), QStringLiteral("Kapat[ESC]")}},
+        {{QStringLiteral("iptal"), QStringLiteral("Geri Alma İşlemini İptal Et")},
+         {QStringLiteral("yazdir"), QStringLiteral("Yazdır [Ctrl+P]")},
+         {QStringLiteral("kapat"), QStringLiteral("Kapat[ESC]")}}};
+    for (int i = 0; i < 4; ++i) {
+        auto* sayfa = new QWidget;
+        sayfa->setObjectName(QStringLiteral("tab1Sayfa(%1)").arg(i));
+        auto* sayfaDuzen = new QVBoxLayout(sayfa);
+        sayfaDuzen->setContentsMargins(0, 0, 0, 0);
+        if (i > 0) {
+            auto* cubuk = new QToolBar(sayfa);
+            cubuk->setObjectName(QStringLiteral("toolform(%1)").arg(i - 1));
+            cubuk->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            for (const auto& [anahtar, baslik] : listeDugmeleri[i - 1]) {
+                QAction* eylem = cubuk->addAction(baslik);
+                eylem->setObjectName(anahtar);
+                if (anahtar == QLatin1String("kapat"))
+                    connect(eylem, &QAction::triggered, this, &frmMain::btnGizle_Click);
+            }
+            toolform[i - 1] = cubuk;
+            sayfaDuzen->addWidget(cubuk);
+        }
+        sayfaDuzen->addStretch(1);
+        tab1->addTab(sayfa, tab1Basliklari[i]);
+    }
+    tab1->tabBar()->installEventFilter(this); // a click on a tab of the lowered panel raises it
+
+    btnGizle = new QToolButton(anaSayfa);
+    btnGizle->setObjectName(QStringLiteral("btnGizle"));
+    btnGizle->setIcon(QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    btnGizle->setAutoRaise(true);
+    btnGizle->hide();
+    connect(btnGizle, &QToolButton::clicked, this, &frmMain::btnGizle_Click);
+
+    // The barcode sub-menu: a small frame over the page strip, hidden at start.
+    frameBarkod = new QFrame(anaSayfa);
+    frameBarkod->setObjectName(QStringLiteral("frameBarkod"));
+    frameBarkod->setFrameShape(QFrame::Box);
+    frameBarkod->setAutoFillBackground(true);
+    auto* barkodDuzen = new QHBoxLayout(frameBarkod);
+    barkodDuzen->setContentsMargins(2, 2, 2, 2);
+    altmenubar = new QToolBar(frameBarkod);
+    altmenubar->setObjectName(QStringLiteral("altmenubars(6)"));
+    altmenubar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (const anapencere::Dugme& dugme : anapencere::barkodAltMenusu()) {
+        QAction* eylem = altmenubar->addAction(resim(dugme.anahtar), dugme.baslik);
+        eylem->setObjectName(dugme.anahtar);
+        if (!dugme.ipucu.isEmpty()) eylem->setToolTip(dugme.ipucu);
+        const QString anahtar = dugme.anahtar;
+        connect(eylem, &QAction::triggered, this, [this, anahtar] {
+            komutCalistir(anahtar);
+            barkodMenusuGizle();
+        });
+    }
+    barkodDuzen->addWidget(altmenubar);
+    frameBarkod->adjustSize();
+    frameBarkod->hide();
+
+    panelYerlestir();
+}
+
+void frmMain::panelYerlestir() {
+    if (!tab1) return;
+    const int ust = twip(m_tab1Top);
+    tab1->setGeometry(0, ust, anaSayfa->width(), qMax(anaSayfa->height() - twip(panelYukari), twip(2000)));
+    tab1->raise();
+    btnGizle->setGeometry(anaSayfa->width() - 30, twip(panelYukari) + 2, 26, 22);
+    btnGizle->raise();
+    for (QToolButton* b : btnOduncGoster)
+        b->raise();
+    frameBarkod->move(qMax(0, anaSayfa->width() - frameBarkod->width() - twip(600)), twip(panelYukari) - 4);
+    frameBarkod->raise();
+}
+
+void frmMain::resizeEvent(QResizeEvent* olay) {
+    QMainWindow::resizeEvent(olay);
+    panelYerlestir();
+}
+
+void frmMain::tab1TopAyarla(int twipDegeri) {
+    m_tab1Top = twipDegeri;
+    panelYerlestir();
+}
+
+void frmMain::sayfaSec(int sayfa) {
+    // A page whose tab is hidden (the SMS page) is not brought into view.
+    if (TabMain->isHidden() || !TabMain->isTabVisible(sayfa)) return;
+    TabMain->setCurrentIndex(sayfa);
+}
+
+void frmMain::barkodMenusuGoster() {
+    panelYerlestir();
+    frameBarkod->show();
+    frameBarkod->raise();
+}
+
+void frmMain::barkodMenusuGizle() {
+    frameBarkod->hide();
+}
+
+namespace anapencere {
+
+void anaPencereyiKaydet() {
+    core::Pencereler::kaydet(QStringLiteral("frmMain"), [] { return new frmMain; });
+}
+
+} // namespace anapencere

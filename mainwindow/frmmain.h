@@ -1,13 +1,154 @@
 #pragma once
-// The program's main window.
+// The program's main window: the start-up road and the shut-down, the command pages with their toolbars, the
+// command dispatcher, the keyboard shortcuts and the rights that decide which commands a user sees.
+//
+// The window registers itself as "frmMain" (anaPencereyiKaydet); other windows reach it, hide and show it by
+// that name. Commands open the other windows by name through core::Pencereler, setting their public
+// variables as properties first (pencerearaclari.h); a window that is not registered yet opens nothing.
+//
+// Start-up: Form_Initialize() and then Form_Load() (both in baslat()); each answers false when the program
+// must end, with the exit code in cikisKodu(). Every step of the road is recorded in adimlar().
+#include "core/adoveri.h"
+
 #include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QLockFile;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class frmSplash;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
     // "v.1.0.0": the running program's version text.
     static QString surumMetni();
     // One schema-upgrade step by its key; never fails, shows nothing.
     void veritabaniGuncelleme(const QString& prmtr);
+
+    // --- Start-up and shut-down ---------------------------------------------------------------------------
+    bool Form_Initialize();
+    bool Form_Load();
+    // Both steps in order; false when the program must end.
+    bool baslat();
+    int cikisKodu() const { return m_cikisKodu; }
+    // The steps of the road in the order they ran.
+    const QStringList& adimlar() const { return m_adimlar; }
+    // How long a start with a restart request waits for the lock of a program that is still ending.
+    static void kilitBeklemesiAyarla(int milisaniye);
+
+    // The exit routine: the backup on exit at most once per load, then kapatCtrl.
+    void prgKapat();
+    // Asks whether to turn the computer off (when the setting says so) and does it.
+    void kapatCtrl();
+    // The backup on exit has run for this load of the window.
+    bool cikisYedegiAlindi = false;
+
+    // --- Commands ------------------------------------------------------------------------------------------
+    // The key of a command by its index, 1 to 42.
+    static QString barKey(int indeks);
+    // Turns a command key into its action; a key that matches nothing does nothing.
+    void komutCalistir(const QString& anahtar);
+    // Starts the restart script.
+    void benicalistir();
+    // Called by the SMS settings window after it saved the account; does nothing.
+    void smsMenuler(bool aktif);
+    // Shows and hides the command pages and buttons by the logged-in user's rights.
+    void Yetkilendirme();
+
+    // --- The lower panel tab1 -------------------------------------------------------------------------------
+    static constexpr int panelYukari = 1200; // top of the raised panel, twips
+    static constexpr int panelAsagi = 9600;  // top of the lowered panel, twips
+    // The panel's top, twips.
+    int tab1Top() const { return m_tab1Top; }
+    void tab1TopAyarla(int twip);
+    // Slides the panel down (gizle) or up.
+    void goster(bool gizle);
+    // The close button of the raised panel: lower it, then reload the saved settings.
+    void btnGizle_Click();
+
+    // --- Keyboard --------------------------------------------------------------------------------------------
+    // Set when a key was taken as a shortcut: the next key event finds it, clears it and does nothing else.
+    bool tusIslendi = false;
+    // The key-down handler (key code and modifiers).
+    void Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler);
+    // The typed-character handler.
+    void Form_KeyPress(int karakter);
+
+    // --- Steps that the settings tab, today's lists and the due-today panel fill -------------------------
+    // Loads the saved settings into the settings tab.
+    void yukle();
+    // Saves the settings tab.
+    void kaydet();
+    // Today's lists and counters.
+    void Listeler();
+    // Refreshes today's lists when the panel is raised.
+    void yenile();
+    // Lays the warnings panel out.
+    void uyariduzenle();
+    // Prepares the due-today panel's grid.
+    void grid();
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void closeEvent(QCloseEvent* olay) override;
+    void resizeEvent(QResizeEvent* olay) override;
+
+private:
+    void arayuzuKur();
+    QToolBar* aracCubugu(int arac, QWidget* ebeveyn);
+    void sayfaSec(int sayfa);
+    void barkodMenusuGoster();
+    void barkodMenusuGizle();
+    void ayarKomutu();
+    void bakimYenidenBaslat();
+    void programiBitir();
+    // Opens the window of a command; false when its window is not registered.
+    bool pencereAc(const QString& anahtar);
+    // A shortcut's action.
+    void kisayolEylemi(const QString& eylem);
+    bool hak(int slot) const;
+    void adim(const QString& ad);
+    void bitir(int kod);
+    void panelYerlestir();
+
+    QTabWidget* TabMain = nullptr;
+    QToolBar* menubars[9] = {};
+    QFrame* frameBarkod = nullptr;
+    QToolBar* altmenubar = nullptr;
+    QMenu* anamenu = nullptr;
+    QWidget* anaSayfa = nullptr;
+    QLineEdit* txtAra = nullptr;
+    QLabel* lblversion = nullptr;
+    QTabWidget* tab1 = nullptr;
+    QToolBar* toolform[3] = {};
+    QToolButton* btnGizle = nullptr;
+    QToolButton* btnOduncGoster[2] = {};
+    QFrame* frmeOdunc = nullptr;
+
+    core::AdoVeri adoSMS;
+    QPointer<frmSplash> m_splash;
+    std::unique_ptr<QLockFile> m_kilit;
+    QStringList m_adimlar;
+    int m_cikisKodu = 0;
+    int m_tab1Top = panelAsagi;
+    // The key event last taken by the handlers and its first receiver.
+    const QEvent* m_sonTus = nullptr;
+    quint64 m_sonTusZamani = 0;
+    QPointer<QWidget> m_sonAlici;
 };
+
+namespace anapencere {
+// Registers the main window as "frmMain" with the window registry.
+void anaPencereyiKaydet();
+} // namespace anapencere

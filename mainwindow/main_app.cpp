@@ -1,7 +1,10 @@
+#include "core/frmara.h"
+#include "core/kullanicipencereleri.h"
+#include "core/pencereler.h"
+#include "core/turkce.h"
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
-#include "core/turkce.h"
-#include "platform/ui/ui.h"
+#include "mainwindow/guncelleme.h"
 
 #include <QApplication>
 
@@ -9,12 +12,22 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TarvexRoduzavivZelta"));
     core::turkceYerelAyarla(); // Turkish month names, decimal comma and money whatever the system locale
-    const QString hata = anapencere::veritabaniHazirla(QApplication::arguments());
-    if (!hata.isEmpty()) {
-        platform::Ui::message(QString(), hata, platform::Ui::Ok, platform::Ui::Icon::Critical);
-        return 1;
+    anapencere::kurulumHazirla(QApplication::arguments());
+
+    // Every window of the program, by name.
+    anapencere::anaPencereyiKaydet();
+    core::kullaniciPencereleriniKaydet();
+    core::aramaPenceresiniKaydet();
+    anapencere::guncellemePencereleriniKaydet();
+
+    auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
+    int kod = 0;
+    if (w->baslat()) {
+        w->show();
+        kod = QApplication::exec();
+    } else {
+        kod = w->cikisKodu();
     }
-    frmMain w;
-    w.show();
-    return QApplication::exec();
+    core::Pencereler::hepsiniKapat();
+    return kod;
 }

@@ -247,6 +247,10 @@ std::shared_ptr<const ResultShape> describeResult(sqlite3_stmt* st, sqlite3* han
         f.name = name;
         f.table = QString::fromUtf8(sqlite3_column_table_name(st, c));
         f.column = QString::fromUtf8(sqlite3_column_origin_name(st, c));
+        // A parenthesised join is read as a subquery, whose clashing column names get a ":n" suffix; the
+        // column is known by its own name, as a plain join would give it.
+        if (!f.column.isEmpty() && name.startsWith(f.column + u':'))
+            f.name = f.column;
         f.declaredType = QString::fromUtf8(sqlite3_column_decltype(st, c));
         describe(f);
         if (f.kind == FieldKind::Integer && !f.table.isEmpty()) {

@@ -4,7 +4,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,9 +36,4 @@ TEST(FrmMain, CaptionCarriesTheVersion) {
     frmMain w;
     EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Tarvex Rorovuvav V.")));
     EXPECT_TRUE(frmMain::surumMetni().startsWith(QStringLiteral("v.")));
-    const QString dir = qEnvironmentVariable("TARVEX_ARTIFACTS");
-    if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        w.grab().save(dir + QStringLiteral("/frmMain.png"));
-    }
 }

@@ -228,6 +228,15 @@ TEST_F(JetDialect, DuplicateColumnNamesAreKnownByTableAndColumn) {
     EXPECT_EQ(rs.value(QStringLiteral("ADI")).toString(), QStringLiteral("İnce Memed"));
     EXPECT_THROW(rs.value(QStringLiteral("yok")), DbError);
 
+    // A column that another table of a parenthesised join also has keeps its own name.
+    Recordset lent;
+    lent.open(QStringLiteral("SELECT kitap.adi, odunc.gelecek FROM uye INNER JOIN (kitap INNER JOIN (kodlist INNER "
+                             "JOIN odunc ON kodlist.id = odunc.kodlistId) ON kitap.id = kodlist.kitapId) ON uye.id = "
+                             "odunc.uyeId where odunc.id=2"),
+              cn);
+    EXPECT_EQ(lent.field(1).name, QStringLiteral("gelecek"));
+    EXPECT_EQ(show(lent.value(QStringLiteral("gelecek"))), QStringLiteral("2020-03-10"));
+
     Recordset alias;
     alias.open(QStringLiteral("select max(id) as idNo from uye where silindi=false"), cn);
     EXPECT_EQ(alias.value(QStringLiteral("idno")).toInt(), 3);

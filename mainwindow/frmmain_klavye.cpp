@@ -1,0 +1,168 @@
+// The keyboard shortcuts of the main window. The window previews every key pressed in it: its handlers run
+// before the control with the focus receives the key, and they never take the key away from that control.
+#include "core/ortakislemler.h"
+#include "core/oturum.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/komuttablosu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QThread>
+#include <QToolBar>
+#include <QToolButton>
+
+bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() == QEvent::KeyRelease && nesne->isWidgetType() && static_cast<QWidget*>(nesne)->window() == this) {
+        // The key event before has ended its way through the controls.
+        m_sonTus = nullptr;
+        m_sonAlici = nullptr;
+    }
+    if (olay->type() == QEvent::KeyPress && nesne->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(nesne);
+        auto* tus = static_cast<QKeyEvent*>(olay);
+        // Each key once: an event that the control did not take travels on to the control's parents (and a
+        // shortcut's modal window may have moved the focus meanwhile); only its first receiver counts.
+        const bool yolda = tus == m_sonTus && tus->timestamp() == m_sonTusZamani && m_sonAlici && w != m_sonAlici &&
+                           w->isAncestorOf(m_sonAlici);
+        if (w->window() == this && !yolda) {
+            m_sonTus = tus;
+            m_sonTusZamani = tus->timestamp();
+            m_sonAlici = w;
+            Form_KeyDown(tus->key(), tus->modifiers());
+            int karakter = 0;
+            if (tus->key() == Qt::Key_Escape)
+                karakter = 27;
+            else if (!tus->text().isEmpty())
+                karakter = tus->text().at(0).unicode();
+            if (karakter) Form_KeyPress(karakter);
+        }
+        return false;
+    }
+    if (olay->type() == QEvent::MouseButtonRelease && tab1 && nesne == tab1->tabBar()) {
+        // A click on a tab header of the lowered panel raises it.
+        if (m_tab1Top == panelAsagi)
+            QMetaObject::invokeMethod(
+                this, [this] { goster(false); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(nesne, olay);
+}
+
+void frmMain::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
+    if (tusIslendi) {
+        tusIslendi = false;
+        return;
+    }
+    const Qt::KeyboardModifiers d =
+        degistiriciler & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool ctrl = d == Qt::ControlModifier;
+    if (d != Qt::NoModifier && !ctrl) return;
+
+    // A shortcut whose tests fail stops the handler at once.
+    auto calistir = [this](const anapencere::Kisayol& k) -> bool {
+        using T = anapencere::Kisayol::Test;
+        bool gecti = true;
+        switch (k.test) {
+        case T::Yok:
+            break;
+        case T::Slot:
+            gecti = hak(k.slot);
+            break;
+        case T::Yonetici:
+            gecti = core::yoneticiMi;
+            break;
+        case T::Tab1Sayfa:
+            gecti = tab1->isTabVisible(k.sayfa);
+            break;
+        case T::PanelUstte:
+            gecti = m_tab1Top <= panelYukari;
+            break;
+        }
+        if (!gecti) return false;
+        if (!k.gec) tusIslendi = true;
+        if (k.panelTesti && m_tab1Top == panelYukari) return false;
+        if (k.gec) tusIslendi = true;
+        kisayolEylemi(k.eylem);
+        return true;
+    };
+
+    if (ctrl) {
+        if (const anapencere::Kisayol* k = anapencere::kisayol(tus, true))
+            if (!calistir(*k)) return;
+    } else {
+        const bool fonksiyonTusu = tus >= Qt::Key_F1 && tus <= Qt::Key_F35;
+        if (fonksiyonTusu) {
+            if (const anapencere::Kisayol* k = anapencere::kisayol(tus, false))
+                if (!calistir(*k)) return;
+        }
+        // Letters and digits belong to the quick-search box while it has the focus.
+        if (txtAra && QApplication::focusWidget() == txtAra) return;
+        if (!fonksiyonTusu) {
+            if (const anapencere::Kisayol* k = anapencere::kisayol(tus, false))
+                if (!calistir(*k)) return;
+        }
+    }
+    QApplication::processEvents();
+}
+
+void frmMain::kisayolEylemi(const QString& eylem) {
+    if (eylem == QLatin1String("yardim")) {
+        if (!btnOduncGoster[1]->isHidden()) {
+            core::yardimAc(QStringLiteral("frmBugunGeriGelecek"));
+        } else if (m_tab1Top != panelAsagi) {
+            core::yardimAc(QStringLiteral("frmAyarlar"));
+        } else {
+            sayfaSec(7);
+            core::yardimAc(QStringLiteral("frmMain"));
+        }
+    } else if (eylem == QLatin1String("ayarKaydet")) {
+        // The "kaydet" button of the settings toolbar.
+        if (auto* cubuk = findChild<QToolBar*>(QStringLiteral("toolAyarKaydet")))
+            if (auto* kaydetDugmesi = cubuk->findChild<QAction*>(QStringLiteral("kaydet"))) kaydetDugmesi->trigger();
+    } else if (eylem == QLatin1String("bos")) {
+        // F10 only swallows the next key event.
+    } else if (eylem.startsWith(QLatin1String("sayfa:"))) {
+        sayfaSec(eylem.mid(6).toInt());
+    } else if (eylem == QLatin1String("barkodMenusu") || eylem == QLatin1String("barkodMenu")) {
+        barkodMenusuGoster();
+    } else if (eylem.startsWith(QLatin1String("komut:"))) {
+        komutCalistir(eylem.mid(6));
+    } else if (eylem == QLatin1String("ayar")) {
+        ayarKomutu();
+    } else if (eylem.startsWith(QLatin1String("tab1:"))) {
+        if (!tab1->isHidden()) {
+            tab1->setCurrentIndex(eylem.mid(5).toInt());
+            if (m_tab1Top == panelAsagi) goster(false);
+        }
+    } else if (eylem == QLatin1String("barkodYap")) {
+        barkodMenusuGizle();
+        pencereAc(QStringLiteral("kbarkod"));
+    } else {
+        pencereAc(eylem);
+    }
+}
+
+void frmMain::Form_KeyPress(int karakter) {
+    if (tusIslendi) {
+        tusIslendi = false;
+        return;
+    }
+    if (karakter != 27) return;
+    if (m_tab1Top == panelYukari) {
+        btnGizle_Click();
+        tusIslendi = true;
+    } else if (!frameBarkod->isHidden()) {
+        barkodMenusuGizle();
+    } else {
+        // Esc ends the program at once, without the exit routine.
+        programiBitir();
+        return;
+    }
+    QThread::msleep(10);
+    QApplication::processEvents();
+}

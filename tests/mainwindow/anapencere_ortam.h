@@ -1,0 +1,174 @@
+#pragma once
+// What the main window's tests share: a home folder of their own with a current database, a registry store,
+// a fixed clock, every box answered, the program's end recorded instead of done, and stand-in windows that
+// record how they were opened.
+#include "core/ayarlar.h"
+#include "core/installation.h"
+#include "core/kalicilik.h"
+#include "core/kullanicilar.h"
+#include "core/oturum.h"
+#include "core/pencereler.h"
+#include "core/schema.h"
+#include "mainwindow/baslangic.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/guncelleme.h"
+#include "mainwindow/komuttablosu.h"
+#include "platform/clock/clock.h"
+#include "platform/db/connection.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/uikaydedici.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace anapencere_test {
+
+// How a stand-in window was opened.
+struct Acilis {
+    QString pencere;
+    bool modal = false;
+    QVariantMap degiskenler; // the public variables it found set, and "tabOdunc" (its page)
+};
+
+inline QList<Acilis>& acilislar() {
+    static QList<Acilis> l;
+    return l;
+}
+
+inline Acilis acilisKaydi(QWidget* w, bool modal) {
+    Acilis a{w->objectName(), modal, {}};
+    for (const char* ad : {"ListNo", "frmTip", "frmName", "kasaGoster", "dbgeriyukle", "btnKapat"}) {
+        const QVariant v = w->property(ad);
+        if (v.isValid()) a.degiskenler.insert(QString::fromLatin1(ad), v);
+    }
+    if (auto* sayfalar = w->findChild<QTabWidget*>(QStringLiteral("tabOdunc")))
+        a.degiskenler.insert(QStringLiteral("tabOdunc"), sayfalar->currentIndex());
+    return a;
+}
+
+// A modal stand-in: records its opening and closes itself at once.
+class SahteDialog : public QDialog {
+public:
+    explicit SahteDialog(const QString& ad) {
+        setObjectName(ad);
+        if (ad == QLatin1String("frmOdunc")) {
+            auto* t = new QTabWidget(this);
+            t->setObjectName(QStringLiteral("tabOdunc"));
+            t->addTab(new QWidget, QStringLiteral("Ödünç Ver"));
+            t->addTab(new QWidget, QStringLiteral("Geri Al"));
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        acilislar().append(acilisKaydi(this, isModal()));
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+};
+
+// A modeless stand-in: records its opening and stays open.
+class SahtePencere : public QWidget {
+public:
+    explicit SahtePencere(const QString& ad) { setObjectName(ad); }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        acilislar().append(acilisKaydi(this, false));
+    }
+};
+
+// Registers a stand-in for every window the commands open (and the two windows of the restart requests).
+inline void sahtePencereleriKaydet() {
+    QSet<QString> kayitli;
+    for (const anapencere::PencereKomutu& k : anapencere::pencereKomutlari()) {
+        if (kayitli.contains(k.pencere)) continue;
+        kayitli.insert(k.pencere);
+        const QString ad = k.pencere;
+        if (k.modal)
+            core::Pencereler::kaydet(ad, [ad] { return new SahteDialog(ad); });
+        else
+            core::Pencereler::kaydet(ad, [ad] { return new SahtePencere(ad); });
+    }
+    for (const char* ad : {"frmBakim", "frmNews"}) {
+        const QString a = QString::fromLatin1(ad);
+        core::Pencereler::kaydet(a, [a] { return new SahteDialog(a); });
+    }
+}
+
+// Settings as the settings tab would give them (only the check boxes the shell reads).
+class SahteAyarlar : public core::AyarKaynagi {
+public:
+    QSet<QString> isaretli;
+    QString ayarMetni(int) const override { return {}; }
+    QDate ayarTarihi(int) const override { return {}; }
+    bool ayarIsareti(const QString& kutuAdi) const override { return isaretli.contains(kutuAdi); }
+    int harfDonusumSecimi() const override { return 0; }
+    QString kapakKlasoruMetni() const override { return {}; }
+    QString ek1Metni() const override { return {}; }
+};
+
+class AnaPencereOrtami : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        m_ev = m_home.filePath(QStringLiteral("ev"));
+        anapencere::kurulumHazirla({QStringLiteral("prog"), QStringLiteral("--home"), m_ev});
+        platform::Registry::setStorePath(m_home.filePath(QStringLiteral("Rorovuvav.conf")));
+        core::regKok = QStringLiteral("Tarvex\\Rorovuvav");
+        platform::Clock::setFixed(QDateTime(QDate(2024, 5, 6), QTime(9, 30)));
+        core::oturumuBosalt();
+        core::Pencereler::sifirla();
+        core::Ayarlar::kaynakAyarla(&m_ayarlar);
+        acilislar().clear();
+        m_ui = std::make_unique<platform::UiKaydedici>();
+        m_oncekiBitirici = anapencere::programiHemenBitirAyarla([this] { ++m_bitirmeler; });
+        anapencere::yedekRutinleri() = {};
+        frmMain::kilitBeklemesiAyarla(300);
+    }
+
+    void TearDown() override {
+        core::Pencereler::sifirla();
+        anapencere::programiHemenBitirAyarla(m_oncekiBitirici);
+        anapencere::yedekRutinleri() = {};
+        m_ui.reset();
+        core::Ayarlar::kaynakAyarla(nullptr);
+        core::oturumuBosalt();
+        db::Connection::closeAll();
+        core::Installation::reset();
+        platform::Clock::reset();
+        platform::Registry::setStorePath(QString());
+        core::regKok.clear();
+        acilislar().clear();
+    }
+
+    // A main window as the registry makes it.
+    frmMain* anaPencere() {
+        if (!core::Pencereler::kayitliMi(QStringLiteral("frmMain"))) anapencere::anaPencereyiKaydet();
+        return core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
+    }
+
+    void kullaniciOl(bool yonetici, std::initializer_list<int> slotlar) {
+        core::oturumuBosalt();
+        core::yoneticiMi = yonetici;
+        for (int s : slotlar)
+            core::kullaniciYetki[static_cast<size_t>(s)] = true;
+    }
+
+    QString ayarAnahtari() const { return core::regKok + QStringLiteral("\\Settings"); }
+
+    QTemporaryDir m_home;
+    QString m_ev;
+    SahteAyarlar m_ayarlar;
+    std::unique_ptr<platform::UiKaydedici> m_ui;
+    std::function<void()> m_oncekiBitirici;
+    int m_bitirmeler = 0;
+};
+
+} // namespace anapencere_test

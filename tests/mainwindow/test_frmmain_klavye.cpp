@@ -1,0 +1,360 @@
+// The keyboard shortcuts of the main window: what each key opens, its rights test, the panel and quick-search
+// conditions, the swallowed key event after a shortcut, and Esc.
+#include "anapencere_ortam.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace anapencere_test;
+using platform::Ui;
+
+namespace {
+
+struct Pencereli {
+    int tus;
+    bool ctrl;
+    const char* pencere;
+    bool modal;
+    const char* degisken;
+    QVariant deger;
+    int slot; // -1: administrators only; -2: no rights test
+};
+
+// Every shortcut that opens a window, as the window's key table gives it.
+const Pencereli pencereliTuslar[] = {
+    {Qt::Key_F3, false, "frmKitapAra", true, nullptr, {}, 5},
+    {Qt::Key_F4, false, "frmIstatistik", false, nullptr, {}, 7},
+    {Qt::Key_F5, false, "frmKitapLst", false, "ListNo", 0, 7},
+    {Qt::Key_F6, false, "frmUyeliste", false, "ListNo", 0, 7},
+    {Qt::Key_F11, false, "frmOdunc", true, "tabOdunc", 0, 3},
+    {Qt::Key_F12, false, "frmOdunc", true, "tabOdunc", 1, 2},
+    {Qt::Key_A, false, "frmSayimDokum", false, nullptr, {}, 7},
+    {Qt::Key_C, false, "frmTahsilat", true, nullptr, {}, 4},
+    {Qt::Key_D, false, "frmTopluUye", true, nullptr, {}, 1},
+    {Qt::Key_E, false, "frmYedek", true, "dbgeriyukle", false, 9},
+    {Qt::Key_F, false, "frmKitapLst", false, "ListNo", 3, 7},
+    {Qt::Key_G, false, "frmKitapLst", false, "ListNo", 1, 7},
+    {Qt::Key_H, false, "frmRaporlar", false, nullptr, {}, 7},
+    {Qt::Key_K, false, "frmKitapKayit", false, "frmTip", "frmMain", 0},
+    {Qt::Key_M, false, "frmKunyeUye", false, "frmName", "frmMain", 7},
+    {Qt::Key_N, false, "frmUyeliste", false, "ListNo", 2, 7},
+    {Qt::Key_O, false, "frmKitapLst", false, "ListNo", 2, 7},
+    {Qt::Key_P, false, "frmTopluKitap", true, nullptr, {}, 0},
+    {Qt::Key_Q, false, "frmKunye", false, "frmName", "frmMain", 7},
+    {Qt::Key_R, false, "frmUyeliste", false, "ListNo", 1, 7},
+    {Qt::Key_S, false, "frmkasa", false, nullptr, {}, 4},
+    {Qt::Key_T, false, "frmUyeKimlik", false, nullptr, {}, 4},
+    {Qt::Key_U, false, "frmUser", true, "btnKapat", false, -2},
+    {Qt::Key_W, false, "frmKasaListe", false, "kasaGoster", false, 4},
+    {Qt::Key_X, false, "frmKitapLst", false, "ListNo", 4, 7},
+    {Qt::Key_Y, false, "frmUye", false, "frmTip", "frmMain", 1},
+    {Qt::Key_Z, false, "frmTopluUyeGrp", true, nullptr, {}, 1},
+    {Qt::Key_F11, true, "frmExcelKitapAl", true, nullptr, {}, 0},
+    {Qt::Key_F12, true, "frmExcelUyeAl", true, nullptr, {}, 1},
+    {Qt::Key_B, true, "hakkinda", true, nullptr, {}, -2},
+    {Qt::Key_D, true, "frmKitapLst", false, "ListNo", 7, 7},
+    {Qt::Key_F, true, "frmTopluUyeFoto", true, nullptr, {}, 1},
+    {Qt::Key_K, true, "frmKitapLst", false, "ListNo", 5, 7},
+    {Qt::Key_L, true, "frmUyeliste", false, "ListNo", 3, 7},
+    {Qt::Key_N, true, "frmKitapLst", false, "ListNo", 8, 7},
+    {Qt::Key_P, true, "frmTopluKitapSil", true, nullptr, {}, -1},
+    {Qt::Key_R, true, "frmTopluRaf", true, nullptr, {}, 0},
+    {Qt::Key_S, true, "frmSinifAtla", true, nullptr, {}, 1},
+    {Qt::Key_T, true, "frmBarkodYap", false, nullptr, {}, 7},
+    {Qt::Key_U, true, "frmTopluUyeSil", true, nullptr, {}, -1},
+    {Qt::Key_Y, true, "frmKitapLst", false, "ListNo", 6, 7},
+};
+
+class FrmMainKlavye : public AnaPencereOrtami {
+protected:
+    void SetUp() override {
+        AnaPencereOrtami::SetUp();
+        sahtePencereleriKaydet();
+        w = anaPencere();
+        w->show();
+        odakla();
+    }
+
+    // The focus on the page strip, away from the quick-search box.
+    void odakla() {
+        w->show();
+        w->activateWindow();
+        w->findChild<QTabWidget*>(QStringLiteral("TabMain"))->setFocus();
+        QApplication::processEvents();
+    }
+
+    // A keystroke in the main window, where the focus is.
+    void bas(int tus, Qt::KeyboardModifiers d = Qt::NoModifier) {
+        QWidget* hedef = QApplication::focusWidget();
+        if (!hedef || hedef->window() != w) hedef = w;
+        QTest::keyClick(hedef, static_cast<Qt::Key>(tus), d);
+    }
+
+    // Closes what a modeless window left open and shows the main window again.
+    void toparla() {
+        for (const Acilis& a : acilislar())
+            if (QWidget* p = core::Pencereler::varsa(a.pencere)) p->hide();
+        acilislar().clear();
+        w->tusIslendi = false;
+        odakla();
+    }
+
+    QTabWidget* tab() { return w->findChild<QTabWidget*>(QStringLiteral("TabMain")); }
+    QFrame* barkodMenusu() { return w->findChild<QFrame*>(QStringLiteral("frameBarkod")); }
+
+    frmMain* w = nullptr;
+};
+
+} // namespace
+
+TEST_F(FrmMainKlavye, EachShortcutOpensItsWindowForWhoHoldsItsRight) {
+    for (const Pencereli& p : pencereliTuslar) {
+        SCOPED_TRACE(QStringLiteral("%1%2 %3")
+                         .arg(p.ctrl ? "Ctrl+" : "")
+                         .arg(QKeySequence(p.tus).toString())
+                         .arg(p.pencere)
+                         .toStdString());
+        const Qt::KeyboardModifiers d = p.ctrl ? Qt::ControlModifier : Qt::NoModifier;
+
+        // A user holding every slot but this one (an administrator-only key: every slot).
+        kullaniciOl(false, {});
+        for (int s = 0; s < 10; ++s)
+            if (s != p.slot) core::kullaniciYetki[static_cast<size_t>(s)] = true;
+        toparla();
+        bas(p.tus, d);
+        if (p.slot == -2) {
+            EXPECT_EQ(acilislar().size(), 1); // no rights test
+        } else {
+            EXPECT_TRUE(acilislar().isEmpty());
+            EXPECT_TRUE(w->isVisible());
+            // The refused key is not swallowed: the next key acts.
+            EXPECT_FALSE(w->tusIslendi);
+        }
+
+        // The user holding just that slot (an administrator for the administrators' keys).
+        kullaniciOl(p.slot == -1, {});
+        if (p.slot >= 0) core::kullaniciYetki[static_cast<size_t>(p.slot)] = true;
+        toparla();
+        bas(p.tus, d);
+        ASSERT_EQ(acilislar().size(), 1);
+        const Acilis& a = acilislar().first();
+        EXPECT_EQ(a.pencere, QString::fromLatin1(p.pencere));
+        EXPECT_EQ(a.modal, p.modal);
+        if (p.degisken) EXPECT_EQ(a.degiskenler.value(QString::fromLatin1(p.degisken)), p.deger);
+        EXPECT_EQ(w->isVisible(), p.modal);
+    }
+}
+
+TEST_F(FrmMainKlavye, ModifiersOtherThanCtrlAloneDoNothing) {
+    kullaniciOl(true, {});
+    for (Qt::KeyboardModifiers d : {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::AltModifier),
+                                    Qt::ControlModifier | Qt::ShiftModifier}) {
+        toparla();
+        bas(Qt::Key_K, d);
+        EXPECT_TRUE(acilislar().isEmpty());
+        EXPECT_FALSE(w->tusIslendi);
+    }
+}
+
+TEST_F(FrmMainKlavye, WhileThePanelIsRaisedMostKeysDoNothing) {
+    kullaniciOl(true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    w->tab1TopAyarla(frmMain::panelYukari);
+    // Keys with a panel test: nothing, but a non-late key is swallowed all the same.
+    for (int tus : {Qt::Key_K, Qt::Key_F4, Qt::Key_F5, Qt::Key_L, Qt::Key_U}) {
+        toparla();
+        w->Form_KeyDown(tus, Qt::NoModifier);
+        EXPECT_TRUE(acilislar().isEmpty()) << tus;
+        EXPECT_TRUE(w->tusIslendi) << tus;
+    }
+    // A late key refused by the panel is not swallowed.
+    for (int tus : {Qt::Key_B, Qt::Key_3, Qt::Key_W}) {
+        toparla();
+        w->Form_KeyDown(tus, Qt::NoModifier);
+        EXPECT_FALSE(w->tusIslendi) << tus;
+        EXPECT_TRUE(barkodMenusu()->isHidden());
+        EXPECT_TRUE(acilislar().isEmpty());
+    }
+    // F3, F11, F12 and Ctrl+T still act.
+    for (auto [tus, ctrl] :
+         {std::pair{Qt::Key_F3, false}, {Qt::Key_F11, false}, {Qt::Key_F12, false}, {Qt::Key_T, true}}) {
+        toparla();
+        bas(tus, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_EQ(acilislar().size(), 1) << tus;
+    }
+    EXPECT_EQ(w->tab1Top(), frmMain::panelYukari);
+}
+
+TEST_F(FrmMainKlavye, LettersAndDigitsBelongToTheQuickSearchBox) {
+    kullaniciOl(true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    auto* txtAra = w->findChild<QLineEdit*>(QStringLiteral("txtAra"));
+    ASSERT_NE(txtAra, nullptr);
+    toparla();
+    txtAra->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), txtAra);
+    for (int tus : {Qt::Key_K, Qt::Key_1, Qt::Key_3})
+        bas(tus);
+    EXPECT_TRUE(acilislar().isEmpty());
+    EXPECT_EQ(tab()->currentIndex(), 0);
+    EXPECT_EQ(txtAra->text(), QStringLiteral("k13"));
+    // Function keys and Ctrl shortcuts still act.
+    bas(Qt::Key_F3);
+    EXPECT_EQ(acilislar().size(), 1);
+    toparla();
+    txtAra->setFocus();
+    bas(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(acilislar().size(), 1);
+    EXPECT_EQ(acilislar().first().degiskenler.value("ListNo"), 7);
+}
+
+TEST_F(FrmMainKlavye, DigitsSelectPagesAndFollowTheirTests) {
+    kullaniciOl(false, {0, 1, 2, 3, 4, 5, 6, 8, 9}); // no lists right
+    w->Yetkilendirme();
+    toparla();
+    bas(Qt::Key_3);
+    EXPECT_EQ(tab()->currentIndex(), 2);
+    bas(Qt::Key_5, Qt::KeypadModifier); // the keypad's digits too
+    EXPECT_EQ(tab()->currentIndex(), 4);
+    bas(Qt::Key_7); // slot 7 missing: nothing, and not swallowed
+    EXPECT_EQ(tab()->currentIndex(), 4);
+    EXPECT_FALSE(w->tusIslendi);
+    bas(Qt::Key_1);
+    EXPECT_EQ(tab()->currentIndex(), 0);
+    // 8 and F1 ask for the SMS page, whose tab is hidden for everyone: the strip stays where it is.
+    bas(Qt::Key_8);
+    EXPECT_EQ(tab()->currentIndex(), 0);
+    for (int tus : {Qt::Key_9, Qt::Key_0, Qt::Key_I, Qt::Key_J, Qt::Key_V, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9})
+        bas(tus);
+    EXPECT_TRUE(acilislar().isEmpty());
+    EXPECT_FALSE(w->tusIslendi);
+}
+
+TEST_F(FrmMainKlavye, AFunctionKeyShortcutSwallowsTheNextKeyDown) {
+    kullaniciOl(true, {});
+    toparla();
+    bas(Qt::Key_F3); // the book search opens and closes
+    ASSERT_EQ(acilislar().size(), 1);
+    EXPECT_TRUE(w->tusIslendi);
+    bas(Qt::Key_K); // its key-down is swallowed, its character clears nothing more
+    EXPECT_EQ(acilislar().size(), 1);
+    EXPECT_FALSE(w->tusIslendi);
+    bas(Qt::Key_K);
+    EXPECT_EQ(acilislar().size(), 2);
+
+    // After F10 the next shortcut does nothing, but Esc still acts through its character.
+    toparla();
+    bas(Qt::Key_B);
+    ASSERT_FALSE(barkodMenusu()->isHidden());
+    bas(Qt::Key_F10);
+    EXPECT_TRUE(w->tusIslendi);
+    bas(Qt::Key_Escape);
+    EXPECT_TRUE(barkodMenusu()->isHidden());
+    EXPECT_EQ(m_bitirmeler, 0);
+}
+
+TEST_F(FrmMainKlavye, EscLowersThePanelThenClosesTheSubMenuThenEndsAtOnce) {
+    int cikisYedekleri = 0;
+    anapencere::yedekRutinleri().cikisYedegi = [&] { ++cikisYedekleri; };
+    m_ayarlar.isaretli.insert(QStringLiteral("chkKapat"));
+    kullaniciOl(true, {6, 7});
+    toparla();
+    bas(Qt::Key_B);
+    ASSERT_FALSE(barkodMenusu()->isHidden());
+    w->tab1TopAyarla(frmMain::panelYukari);
+
+    bas(Qt::Key_Escape);
+    EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
+    EXPECT_FALSE(barkodMenusu()->isHidden());
+    EXPECT_TRUE(w->tusIslendi); // lowering swallows the next key-down; the next Esc acts by its character
+    bas(Qt::Key_Escape);
+    EXPECT_FALSE(w->tusIslendi);
+    EXPECT_TRUE(barkodMenusu()->isHidden());
+    EXPECT_EQ(m_bitirmeler, 0);
+    bas(Qt::Key_Escape);
+    EXPECT_EQ(m_bitirmeler, 1);
+    // At once: no backup on exit, no shut-down question.
+    EXPECT_EQ(cikisYedekleri, 0);
+    EXPECT_EQ(m_ui->count(), 0);
+}
+
+TEST_F(FrmMainKlavye, CtrlDigitsRaiseThePanelOnTheirPage) {
+    kullaniciOl(false, {6});
+    w->Yetkilendirme();
+    auto* tab1 = w->findChild<QTabWidget*>(QStringLiteral("tab1"));
+    toparla();
+    bas(Qt::Key_3, Qt::ControlModifier); // its page is hidden for this user
+    EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
+    bas(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(w->tab1Top(), frmMain::panelYukari);
+    EXPECT_EQ(tab1->currentIndex(), 0);
+    bas(Qt::Key_Escape);
+    EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
+
+    core::Pencereler::sifirla();
+    sahtePencereleriKaydet();
+    w = anaPencere();
+    kullaniciOl(false, {7});
+    w->Yetkilendirme();
+    tab1 = w->findChild<QTabWidget*>(QStringLiteral("tab1"));
+    toparla();
+    bas(Qt::Key_1, Qt::ControlModifier); // settings right missing
+    EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
+    bas(Qt::Key_4, Qt::ControlModifier);
+    EXPECT_EQ(w->tab1Top(), frmMain::panelYukari);
+    EXPECT_EQ(tab1->currentIndex(), 3);
+}
+
+TEST_F(FrmMainKlavye, HelpKeyChoosesThePageByWhatIsOpen) {
+    kullaniciOl(false, {});
+    toparla();
+    bas(Qt::Key_F1);
+    w->tab1TopAyarla(frmMain::panelYukari);
+    w->tusIslendi = false;
+    bas(Qt::Key_F1);
+    w->findChild<QToolButton*>(QStringLiteral("btnOduncGoster(1)"))->show();
+    w->tusIslendi = false;
+    bas(Qt::Key_F1);
+    const auto adresler = m_ui->requests(Ui::Kind::OpenUrl);
+    ASSERT_EQ(adresler.size(), 3);
+    EXPECT_TRUE(adresler[0].target.endsWith(QStringLiteral("sayfa=frmMain")));
+    EXPECT_TRUE(adresler[1].target.endsWith(QStringLiteral("sayfa=frmAyarlar")));
+    EXPECT_TRUE(adresler[2].target.endsWith(QStringLiteral("sayfa=frmBugunGeriGelecek")));
+}
+
+TEST_F(FrmMainKlavye, MaintenanceAndIdentityCardsGoThroughTheDispatcher) {
+    // L: administrators only, whatever slots a user holds.
+    kullaniciOl(false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    toparla();
+    bas(Qt::Key_L);
+    EXPECT_EQ(m_ui->count(), 0);
+    kullaniciOl(true, {});
+    toparla();
+    m_ui->answerButton(Ui::No);
+    bas(Qt::Key_L);
+    ASSERT_EQ(m_ui->count(), 1);
+    EXPECT_TRUE(m_ui->last().text.startsWith(QStringLiteral("Veritabanı bakım ve onarım")));
+}
+
+TEST_F(FrmMainKlavye, F2SavesTheSettingsOnlyWhileThePanelIsRaised) {
+    // The settings tab's toolbar, as the settings tab puts it on the panel's first page.
+    auto* cubuk = new QToolBar(w->findChild<QWidget*>(QStringLiteral("tab1Sayfa(0)")));
+    cubuk->setObjectName(QStringLiteral("toolAyarKaydet"));
+    QAction* kaydet = cubuk->addAction(QStringLiteral("Ayarları Kaydet[F2]"));
+    kaydet->setObjectName(QStringLiteral("kaydet"));
+    int kayitlar = 0;
+    QObject::connect(kaydet, &QAction::triggered, [&] { ++kayitlar; });
+    kullaniciOl(false, {});
+    toparla();
+    bas(Qt::Key_F2);
+    EXPECT_EQ(kayitlar, 0);
+    EXPECT_FALSE(w->tusIslendi);
+    w->tab1TopAyarla(frmMain::panelYukari);
+    bas(Qt::Key_F2);
+    EXPECT_EQ(kayitlar, 1);
+    EXPECT_TRUE(w->tusIslendi);
+}

@@ -1,0 +1,309 @@
+// Cancelling a loan of today and undoing a return of today: the boxes, the exact changes to odunc and kodlist,
+// the refusals, and failures that leave both tables as they were.
+#include "core/ayarlar.h"
+#include "core/installation.h"
+#include "core/oturum.h"
+#include "core/schema.h"
+#include "core/veritabani.h"
+#include "mainwindow/bugunlisteleri.h"
+#include "mainwindow/oduncduzelt.h"
+#include "platform/clock/clock.h"
+#include "platform/db/connection.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/uikaydedici.h"
+
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using anapencere::OduncSatiri;
+using platform::Ui;
+using platform::UiKaydedici;
+
+namespace {
+
+const QDate bugun(2024, 3, 15);
+const QDate vade(2024, 3, 29);
+const QString baslik = QStringLiteral("Tarvex Rorovuvav Zelta");
+
+class GenelGun : public core::AyarKaynagi {
+public:
+    QString gun = QStringLiteral("14");
+    QString ayarMetni(int i) const override { return i == 5 ? gun : QString(); }
+    QDate ayarTarihi(int) const override { return {}; }
+    bool ayarIsareti(const QString&) const override { return false; }
+    int harfDonusumSecimi() const override { return 0; }
+    QString kapakKlasoruMetni() const override { return {}; }
+    QString ek1Metni() const override { return {}; }
+};
+
+// A loan row and its copy as the tables hold them.
+struct Durum {
+    bool oduncVar;
+    QVariant gelecek, alinma;
+    bool geldi;
+    QString alan;
+    bool kopyaOdunc;
+    QVariant kopyaGelecek, kopyaSilinme;
+    bool operator==(const Durum&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Durum& d) {
+    return os << "loan " << d.oduncVar << " gelecek " << d.gelecek.toString().toStdString() << " alinma "
+              << d.alinma.toString().toStdString() << " geldi " << d.geldi << " alan " << d.alan.toStdString()
+              << " | copy odunc " << d.kopyaOdunc << " gelecek " << d.kopyaGelecek.toString().toStdString()
+              << " silinme " << d.kopyaSilinme.toString().toStdString();
+}
+
+QVariant gun(const QVariant& v) {
+    return v.isNull() ? QVariant() : QVariant(v.toDateTime().date());
+}
+
+class OduncKaydiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_ev.isValid());
+        core::Installation::init(m_ev.path());
+        ASSERT_TRUE(core::Schema::ensureDatabase());
+        platform::Clock::setFixed(QDateTime(bugun, QTime(16, 0)));
+        core::kullaniciGorunen = QStringLiteral("Ayşe Yılmaz (ayse)");
+        core::Ayarlar::kaynakAyarla(&m_ayarlar);
+        calistir(QStringLiteral("insert into uye (numara, ad, soyadi, sinif, silindi, silinecek) values "
+                                "('101','Ali','Kaya','5A',false,2)"));
+        calistir(
+            QStringLiteral("insert into kitap (barkod, adi, silindi, silinecek) values ('1001','Simyacı',false,2)"));
+        // Copy 1 lent today (loan 1); copy 2 lent and returned today (loan 2, due date kept in silinme);
+        // copy 3 returned today and lent again (loans 3 and 4); copy 4 deleted, returned today (loan 5);
+        // copy 5 returned today without a remembered due date (loan 6, lent on 10 March).
+        kopya(true, vade, {}, false);
+        kopya(false, {}, vade, false);
+        kopya(true, QDate(2024, 4, 1), vade, false);
+        kopya(false, {}, vade, true);
+        kopya(false, {}, {}, false);
+        odunc(1, bugun, vade, false, {});
+        odunc(2, bugun, {}, true, bugun);
+        odunc(3, bugun, {}, true, bugun);
+        odunc(3, bugun, QDate(2024, 4, 1), false, {});
+        odunc(4, bugun, {}, true, bugun);
+        odunc(5, QDate(2024, 3, 10), {}, true, bugun);
+    }
+    void TearDown() override {
+        core::Ayarlar::kaynakAyarla(nullptr);
+        db::Connection::closeAll();
+        core::Installation::reset();
+        platform::Clock::reset();
+        core::kullaniciGorunen.clear();
+    }
+    void calistir(const QString& sql, const QVariantList& p = {}) {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        cn.execute(sql, p);
+    }
+    void kopya(bool disarida, const QVariant& gelecek, const QVariant& silinme, bool silindi) {
+        calistir(QStringLiteral(
+                     "insert into kodlist (kitapId, kodnum, odunc, gelecek, silinme, silindi) values (1,'k',?,?,?,?)"),
+                 {disarida, gelecek, silinme, silindi});
+    }
+    void odunc(int kopya, const QVariant& verilis, const QVariant& gelecek, bool geldi, const QVariant& alinma) {
+        calistir(QStringLiteral("insert into odunc (kodlistId, uyeId, verilis, gelecek, geldi, alinma, veren, alan) "
+                                "values (?,1,?,?,?,?,'Veren','Alan')"),
+                 {kopya, verilis, gelecek, geldi, alinma});
+    }
+    Durum durum(int oduncNo, int kodlistId) {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        db::Recordset o;
+        o.open(QStringLiteral("select * from odunc where id=") + QString::number(oduncNo), cn);
+        db::Recordset k;
+        k.open(QStringLiteral("select * from kodlist where id=") + QString::number(kodlistId), cn);
+        Durum d{};
+        d.oduncVar = !o.eof();
+        if (d.oduncVar) {
+            d.gelecek = gun(o.value(QStringLiteral("gelecek")));
+            d.alinma = gun(o.value(QStringLiteral("alinma")));
+            d.geldi = o.value(QStringLiteral("geldi")).toBool();
+            d.alan = o.value(QStringLiteral("alan")).toString();
+        }
+        d.kopyaOdunc = k.value(QStringLiteral("odunc")).toBool();
+        d.kopyaGelecek = gun(k.value(QStringLiteral("gelecek")));
+        d.kopyaSilinme = gun(k.value(QStringLiteral("silinme")));
+        return d;
+    }
+    int sayi(const QString& sql) {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        db::Recordset rs;
+        rs.open(sql, cn);
+        return rs.value(0).toInt();
+    }
+    // Makes every later change of kodlist fail inside the engine.
+    void kodlistBozuk() {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        cn.database()->exec(QStringLiteral(
+            "CREATE TRIGGER bozuk BEFORE UPDATE ON kodlist BEGIN SELECT RAISE(ABORT, 'kodlist kilitli'); END"));
+    }
+
+    QTemporaryDir m_ev;
+    GenelGun m_ayarlar;
+};
+
+} // namespace
+
+TEST_F(OduncKaydiTest, AnEmptyListHasNothingToCancelOrUndo) {
+    UiKaydedici ui;
+    int yenilenme = 0;
+    EXPECT_FALSE(anapencere::oduncIptalEt(std::nullopt, [&] { ++yenilenme; }));
+    EXPECT_FALSE(anapencere::iadeGeriAl(std::nullopt, [&] { ++yenilenme; }));
+    ASSERT_EQ(ui.count(), 2);
+    for (const Ui::Request& r : ui.requests()) {
+        EXPECT_EQ(r.text, QStringLiteral("Geri Alınacak Kayıt Yok"));
+        EXPECT_EQ(r.icon, Ui::Icon::Information);
+        EXPECT_EQ(r.title, baslik);
+    }
+    EXPECT_EQ(yenilenme, 0);
+}
+
+TEST_F(OduncKaydiTest, CancellingALoanOfTodayLeavesNoTrace) {
+    UiKaydedici ui;
+    ui.answerButton(Ui::Yes);
+    int mesajlarYenilemede = -1;
+    EXPECT_TRUE(anapencere::oduncIptalEt(OduncSatiri{1, 1}, [&] { mesajlarYenilemede = ui.count(); }));
+    EXPECT_EQ(durum(1, 1), (Durum{false, {}, {}, false, {}, false, {}, {}}));
+    EXPECT_EQ(sayi(QStringLiteral("select count(*) from tbOduncLog")), 0);
+    EXPECT_EQ(sayi(QStringLiteral("select silinecek from uye where id=1")), 2);
+    EXPECT_EQ(sayi(QStringLiteral("select silinecek from kitap where id=1")), 2);
+    ASSERT_EQ(ui.count(), 2);
+    EXPECT_EQ(ui.requests()[0].text,
+              QStringLiteral("İşlemi geri almak istediğiniz eminmisiniz? Devam ederseniz işlem geri alınacak!"));
+    EXPECT_EQ(ui.requests()[0].buttons, Ui::Yes | Ui::No);
+    EXPECT_EQ(ui.requests()[0].icon, Ui::Icon::Critical);
+    EXPECT_EQ(ui.requests()[1].text, QStringLiteral("Ödünç İşlemi İptal Edilmiştir"));
+    EXPECT_EQ(ui.requests()[1].icon, Ui::Icon::Information);
+    EXPECT_EQ(mesajlarYenilemede, 2); // the lists are refreshed after the message
+}
+
+TEST_F(OduncKaydiTest, CancelRefusalsAndTheNoAnswerChangeNothing) {
+    const Durum once1 = durum(1, 1), once2 = durum(2, 2);
+    UiKaydedici ui;
+    // A loan already taken back.
+    EXPECT_FALSE(anapencere::oduncIptalEt(OduncSatiri{2, 2}, {}));
+    ASSERT_EQ(ui.count(), 1);
+    EXPECT_EQ(ui.last().text, QStringLiteral("İptal edilmek istenen kitap geri alınmış. İptal işlemi yapılamaz"));
+    EXPECT_EQ(ui.last().icon, Ui::Icon::Critical);
+    // No.
+    ui.answerButton(Ui::No);
+    EXPECT_FALSE(anapencere::oduncIptalEt(OduncSatiri{1, 1}, {}));
+    EXPECT_EQ(durum(1, 1), once1);
+    EXPECT_EQ(durum(2, 2), once2);
+    // A loan row that is gone already: nothing to cancel, the lists are refreshed.
+    ui.clear();
+    int yenilenme = 0;
+    EXPECT_FALSE(anapencere::oduncIptalEt(OduncSatiri{99, 1}, [&] { ++yenilenme; }));
+    EXPECT_EQ(ui.last().text, QStringLiteral("Geri Alınacak Kayıt Yok"));
+    EXPECT_EQ(yenilenme, 1);
+    EXPECT_EQ(durum(1, 1), once1);
+}
+
+TEST_F(OduncKaydiTest, AFailingCancelKeepsTheLoanRowAndShowsTheErrorBoxInsteadOfSuccess) {
+    const Durum once = durum(1, 1);
+    kodlistBozuk();
+    UiKaydedici ui;
+    ui.answerButton(Ui::Yes);
+    int yenilenme = 0;
+    EXPECT_FALSE(anapencere::oduncIptalEt(OduncSatiri{1, 1}, [&] { ++yenilenme; }));
+    EXPECT_EQ(durum(1, 1), once);
+    EXPECT_EQ(yenilenme, 0);
+    ASSERT_EQ(ui.count(), 2);
+    EXPECT_EQ(ui.last().title, QStringLiteral("Hata"));
+    EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("Hata Kodu:FRMMAIN:Odunc Iptal\r\n")));
+}
+
+TEST_F(OduncKaydiTest, UndoingAReturnReopensTheLoanWithTheRememberedDueDate) {
+    UiKaydedici ui;
+    ui.answerButton(Ui::Yes);
+    int mesajlarYenilemede = -1;
+    EXPECT_TRUE(anapencere::iadeGeriAl(OduncSatiri{2, 2}, [&] { mesajlarYenilemede = ui.count(); }));
+    EXPECT_EQ(durum(2, 2), (Durum{true, vade, {}, false, QStringLiteral("Geri:Ayşe Yılmaz (ayse)"), true, vade, {}}));
+    EXPECT_EQ(mesajlarYenilemede, 1); // refreshed before the closing message
+    ASSERT_EQ(ui.count(), 2);
+    EXPECT_EQ(ui.last().text,
+              QStringLiteral("İşlem Başarı ile İptal edildi.\r\n"
+                             "İşlem için Üyeden Gecikme Bedeli Tahsil Etmişseniz\r\n"
+                             "Üye İşlemleri-Üye Borcu Tahsilatı Menüsünden Geri Ödeme işlemi yapınız\r\n"
+                             "Gecikme Bedeli Tahsil Edilip Edilmediğini\r\n"
+                             "Listeler-Kasa Listesi menüsünden görebilirsiniz."));
+    EXPECT_EQ(ui.last().icon, Ui::Icon::Information);
+}
+
+TEST_F(OduncKaydiTest, WithoutARememberedDueDateTheGeneralLoanDaysCountFromTheLendDate) {
+    UiKaydedici ui;
+    ui.answerButton(Ui::Yes);
+    ASSERT_TRUE(anapencere::iadeGeriAl(OduncSatiri{6, 5}, {}));
+    EXPECT_EQ(durum(6, 5).gelecek, QVariant(QDate(2024, 3, 24)));
+    EXPECT_EQ(durum(6, 5).kopyaGelecek, QVariant(QDate(2024, 3, 24)));
+
+    // With the setting empty the due date is the lend date itself.
+    calistir(QStringLiteral("update odunc set geldi=true, gelecek=null, alinma=? where id=6"), {bugun});
+    calistir(QStringLiteral("update kodlist set odunc=false, gelecek=null, silinme=null where id=5"));
+    m_ayarlar.gun.clear();
+    ui.answerButton(Ui::Yes);
+    ASSERT_TRUE(anapencere::iadeGeriAl(OduncSatiri{6, 5}, {}));
+    EXPECT_EQ(durum(6, 5).gelecek, QVariant(QDate(2024, 3, 10)));
+}
+
+TEST_F(OduncKaydiTest, UndoRefusalsLeaveTheTablesAsTheyWere) {
+    const Durum once3 = durum(3, 3), once5 = durum(5, 4);
+    UiKaydedici ui;
+    // The copy was lent again after the return.
+    EXPECT_FALSE(anapencere::iadeGeriAl(OduncSatiri{3, 3}, {}));
+    EXPECT_EQ(ui.last().title, QStringLiteral("Hata"));
+    EXPECT_EQ(ui.last().text,
+              QStringLiteral("İşlem Yapmaya Çalıştığınız Başka Bir Üyeye Ödünç Verilmiş. İşlem Geri alınamıyor"));
+    EXPECT_EQ(ui.last().icon, Ui::Icon::Information);
+    // The copy is deleted.
+    EXPECT_FALSE(anapencere::iadeGeriAl(OduncSatiri{5, 4}, {}));
+    EXPECT_EQ(ui.last().text, QStringLiteral("İşlem Yapmaya Çalıştığınız Kitap Silinmiş. İşlem Geri alınamıyor"));
+    // No such copy-and-loan pair.
+    EXPECT_FALSE(anapencere::iadeGeriAl(OduncSatiri{2, 3}, {}));
+    EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("Hata Kodu:FRMMAIN:Geri Al\r\n")));
+    // No.
+    ui.answerButton(Ui::No);
+    EXPECT_FALSE(anapencere::iadeGeriAl(OduncSatiri{2, 2}, {}));
+    EXPECT_EQ(ui.count(), 4);
+    EXPECT_EQ(durum(3, 3), once3);
+    EXPECT_EQ(durum(5, 4), once5);
+    EXPECT_FALSE(durum(2, 2).kopyaOdunc);
+}
+
+TEST_F(OduncKaydiTest, AFailingUndoKeepsTheReturnAndShowsTheErrorBoxInsteadOfSuccess) {
+    const Durum once = durum(2, 2);
+    kodlistBozuk();
+    UiKaydedici ui;
+    ui.answerButton(Ui::Yes);
+    EXPECT_FALSE(anapencere::iadeGeriAl(OduncSatiri{2, 2}, {}));
+    EXPECT_EQ(durum(2, 2), once);
+    ASSERT_EQ(ui.count(), 2);
+    EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("Hata Kodu:FRMMAIN:Geri Al\r\n")));
+}
+
+TEST_F(OduncKaydiTest, TheToolbarsWorkOnTheSelectedRowAndRefreshTheLists) {
+    BugunListeleri listeler;
+    listeler.Listeler();
+    ASSERT_EQ(listeler.adoAlinan().model()->rowCount(), 2); // loans 2 and 6 (copy 3 is out, copy 4 deleted)
+    // Pick the returned row of loan 6 and undo it through the toolbar.
+    QTableView* izgara = listeler.sayfa(2)->izgara();
+    db::Recordset& rs = listeler.adoAlinan().recordset();
+    int satir = -1;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        if (rs.valueAt(r, rs.fieldIndex(QStringLiteral("oduncno"))).toInt() == 6) satir = r;
+    ASSERT_GE(satir, 0);
+    izgara->setCurrentIndex(izgara->model()->index(satir, 1));
+    UiKaydedici ui;
+    ui.answerButton(Ui::Yes);
+    listeler.sayfa(2)->toolform()->findChild<QAction*>(QStringLiteral("iptal"))->trigger();
+    EXPECT_TRUE(durum(6, 5).kopyaOdunc);
+    EXPECT_EQ(listeler.adoAlinan().model()->rowCount(), 1);
+}
