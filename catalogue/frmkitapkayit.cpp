@@ -55,7 +55,7 @@ QString duzMetin(const QPlainTextEdit* k) {
 
 } // namespace
 
-frmKitapKayit::frmKitapKayit(QWidget* parent) : QDialog(parent) {
+frmKitapKayit::frmKitapKayit(QWidget* parent) : core::KayitPenceresi(parent) {
     setObjectName(QStringLiteral("frmKitapKayit"));
     setWindowTitle(QStringLiteral("Kitap Kayıt"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -117,10 +117,7 @@ frmKitapKayit::frmKitapKayit(QWidget* parent) : QDialog(parent) {
     connect(m_btnResimSil, &QPushButton::clicked, this, &frmKitapKayit::btnResimSil_Click);
     connect(qApp, &QApplication::focusChanged, this, &frmKitapKayit::odakDegisti);
 
-    // The window sees every key first.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    tuslariYakala();
 
     ilkHaleGetir();
 }
@@ -132,14 +129,6 @@ frmKitapKayit::~frmKitapKayit() {
 
 // ---------------------------------------------------------------------------------------------------------
 // Opening, loading, states
-
-void frmKitapKayit::showEvent(QShowEvent* olay) {
-    QDialog::showEvent(olay);
-    if (!m_yuklendi) {
-        m_yuklendi = true;
-        formYukle();
-    }
-}
 
 void frmKitapKayit::baglantilar() {
     katalog::SiraSayaclari::hazirla();
@@ -246,10 +235,7 @@ void frmKitapKayit::aktiflik(bool durum) {
     m_frameHizli->setEnabled(true);
     m_toolIsaret->setEnabled(true);
     m_btnEkle->setEnabled(false);
-    for (const char* anahtar : {"yeni", "duzelt", "sil"})
-        dugme(QString::fromLatin1(anahtar))->setEnabled(!durum);
-    for (const char* anahtar : {"kaydet", "vazgec"})
-        dugme(QString::fromLatin1(anahtar))->setEnabled(durum);
+    kayitDugmeleri(durum);
     kayitTarihiGorunur(durum && core::Ayarlar::chkKayittar());
     m_dtKayitTar->setDate(platform::Clock::today());
     m_ekleniyor = durum;
@@ -351,10 +337,6 @@ void frmKitapKayit::yenile() {
 // ---------------------------------------------------------------------------------------------------------
 // Toolbar, keys and closing
 
-QAction* frmKitapKayit::dugme(const QString& anahtar) const {
-    return m_bar->findChild<QAction*>(anahtar);
-}
-
 bool frmKitapKayit::basilabilir(QAction* eylem) const {
     return eylem && eylem->isVisible() && eylem->isEnabled();
 }
@@ -423,16 +405,10 @@ void frmKitapKayit::kapat() {
     done(QDialog::Rejected);
 }
 
-void frmKitapKayit::done(int sonuc) {
-    QDialog::done(sonuc);
-    if (frmTip == QLatin1String("frmMain")) {
-        frmTip.clear();
-        if (QWidget* ana = core::Pencereler::varsa(QStringLiteral("frmMain"))) ana->show();
-    }
+void frmKitapKayit::kapaniyor() {
+    anaPencereyeDon(frmTip);
     kayitDuzenle = false;
     kno = 0;
-    m_yuklendi = false;
-    ilkHaleGetir();
 }
 
 void frmKitapKayit::closeEvent(QCloseEvent* olay) {
@@ -445,23 +421,19 @@ bool frmKitapKayit::tusIsle(QKeyEvent* olay) {
     const int tus = olay->key();
     const Qt::KeyboardModifiers degistirici =
         olay->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
-    const auto bas = [this](const char* anahtar) {
-        QAction* eylem = dugme(QString::fromLatin1(anahtar));
-        if (basilabilir(eylem)) bar_ButtonClick(eylem->objectName());
-        return true;
-    };
     const auto tikla = [this](QPushButton* d) {
         if (basilabilir(d)) d->click();
         return true;
     };
+    const QString anahtar = fonksiyonTusuAnahtari(tus);
+    if (!anahtar.isEmpty()) {
+        if (basilabilir(dugme(anahtar))) bar_ButtonClick(anahtar);
+        return true;
+    }
     switch (tus) {
     case Qt::Key_F1:
         core::yardimAc(QStringLiteral("frmKitapKayit"));
         return true;
-    case Qt::Key_F3:
-        return bas("yeni");
-    case Qt::Key_F5:
-        return bas("duzelt");
     case Qt::Key_F6:
         return tikla(m_btnBarkod);
     case Qt::Key_F7:
@@ -470,14 +442,8 @@ bool frmKitapKayit::tusIsle(QKeyEvent* olay) {
     case Qt::Key_F8:
         m_toolIsaret->findChild<QAction*>(QStringLiteral("kaldir"))->trigger();
         return true;
-    case Qt::Key_F9:
-        return bas("sil");
-    case Qt::Key_F10:
-        return bas("kaydet");
     case Qt::Key_F11:
         return tikla(m_btnGonder);
-    case Qt::Key_F12:
-        return bas("vazgec");
     case Qt::Key_Escape:
         if (m_lstOtoList->isVisible())
             tamamlamaGizle();
@@ -554,22 +520,8 @@ bool frmKitapKayit::eventFilter(QObject* nesne, QEvent* olay) {
     return QDialog::eventFilter(nesne, olay);
 }
 
-void frmKitapKayit::keyPressEvent(QKeyEvent* olay) {
-    // The filter has taken the window's keys; Esc and Enter never reach the dialog's own handling.
-    if (olay->key() == Qt::Key_Escape || olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        olay->accept();
-        return;
-    }
-    QDialog::keyPressEvent(olay);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Messages
-
-void frmKitapKayit::uyar(const QString& metin, QWidget* odak) {
-    platform::Ui::message(programBasligi, metin, platform::Ui::Ok, platform::Ui::Icon::Warning);
-    if (odak && odak->isEnabled()) odak->setFocus();
-}
 
 void frmKitapKayit::kritik(const QString& metin, const QString& baslik) {
     platform::Ui::message(baslik.isEmpty() ? programBasligi : baslik, metin, platform::Ui::Ok,

@@ -14,8 +14,8 @@
 // the window gathers the boxes, calls them and shows their messages.
 #include "catalogue/kopyalistesi.h"
 #include "core/kayitalici.h"
+#include "core/kayitpenceresi.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -34,7 +34,7 @@ class QPushButton;
 class QStatusBar;
 class QToolBar;
 
-class frmKitapKayit : public QDialog, public core::KayitAlici {
+class frmKitapKayit : public core::KayitPenceresi, public core::KayitAlici {
     Q_OBJECT
     Q_PROPERTY(qint32 kno MEMBER kno)
     Q_PROPERTY(bool kayitDuzenle MEMBER kayitDuzenle)
@@ -65,7 +65,7 @@ public:
 
 public Q_SLOTS:
     // The toolbar buttons by key: "yeni", "duzelt", "sil", "kaydet", "vazgec", "Ek5", "kapat", "yardim".
-    void bar_ButtonClick(const QString& anahtar);
+    void bar_ButtonClick(const QString& anahtar) override;
     // Checks and saves the title; answers whether it was stored.
     bool kaydet();
     // on: the adding state with every control enabled; off: the idle state.
@@ -101,13 +101,10 @@ public Q_SLOTS:
     void kapakCiftTiklandi();
 
 protected:
-    void showEvent(QShowEvent* olay) override;
     void closeEvent(QCloseEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
-    void keyPressEvent(QKeyEvent* olay) override;
-
-public:
-    void done(int sonuc) override;
+    // The main window shows again when it opened this one; the edit of one title ends.
+    void kapaniyor() override;
 
 private:
     // Layout (frmkitapkayitduzen.cpp).
@@ -117,17 +114,15 @@ private:
     QWidget* hizliKayit();
     QWidget* barkodVeKapak();
 
-    void formYukle();
+    void formYukle() override;
     void baglantilar();
     void comboLoad();
-    void ilkHaleGetir();
+    void ilkHaleGetir() override;
     void kapat();
     bool tusIsle(QKeyEvent* tus);
     void araAc(bool silme);
-    QAction* dugme(const QString& anahtar) const;
     bool basilabilir(QAction* eylem) const;
     bool basilabilir(QWidget* dugmeWidget) const;
-    void uyar(const QString& metin, QWidget* odak);
     void kritik(const QString& metin, const QString& baslik = QString());
 
     void listeyiGoster(int secili = -1);
@@ -155,7 +150,6 @@ private:
     void kayitTarihiGorunur(bool gorunur);
 
     // Controls.
-    QToolBar* m_bar = nullptr;
     QLineEdit* m_txtBarkod = nullptr;
     QPlainTextEdit* m_txtKitapAdi = nullptr;
     QLineEdit* m_txtISBN = nullptr;
@@ -209,7 +203,6 @@ private:
     katalog::KopyaListesi m_kopyalar;
     bool m_ekleniyor = false;
     bool m_duzenleniyor = false;
-    bool m_yuklendi = false;
     QString m_yuklenenNumara;      // the stored number of the loaded title
     QString m_saklananNumara;      // the stored form of the number in the box (its tag)
     QString m_kapakKaynagi;        // the imgFoto tag

@@ -71,31 +71,16 @@ void frmKitapKayit::duzenKur() {
     ana->setContentsMargins(0, 0, 0, 0);
     ana->setSpacing(2);
 
-    m_bar = new QToolBar(this);
-    m_bar->setObjectName(QStringLiteral("bar"));
-    m_bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_bar->setMovable(false);
-    const struct {
-        const char16_t* anahtar;
-        const char16_t* baslik;
-        const char16_t* ipucu;
-    } dugmeler[] = {
+    kayitCubuguKur({
         {u"yeni", u"Yeni[F3]", u"Yeni Bir Kitap Eklemek için tıklayın"},
         {u"duzelt", u"Düzelt[F5]", u"Kitap Kayıtlarında değişiklik yapmak için tıklayın"},
         {u"sil", u"Sil[F9]", u"kayıtlı bir kitabı silmek için tıklayın"},
         {u"kaydet", u"Kaydet[F10]", u"Verilerinizi kaydetmek için tıklayın"},
         {u"vazgec", u"Vazgeç[F12]", u"Verilerinizi kaydetmeden formu temizlemek için tıklayın"},
-        {u"Ek5", u"Kitap Kartı (Ek&5)", u""},
+        {u"Ek5", u"Kitap Kartı (Ek&5)"},
         {u"kapat", u"Kapat[ESC]", u"Formu kapatmak için tıklayın"},
-        {u"yardim", u"Yardım [F1]", u""},
-    };
-    for (const auto& d : dugmeler) {
-        const QString anahtar = QString::fromUtf16(d.anahtar);
-        QAction* eylem = m_bar->addAction(QString::fromUtf16(d.baslik));
-        eylem->setObjectName(anahtar);
-        eylem->setToolTip(QString::fromUtf16(d.ipucu));
-        connect(eylem, &QAction::triggered, this, [this, anahtar] { bar_ButtonClick(anahtar); });
-    }
+        {u"yardim", u"Yardım [F1]"},
+    });
     ana->addWidget(m_bar);
 
     auto* govde = new QHBoxLayout;
@@ -259,15 +244,10 @@ QWidget* frmKitapKayit::hizliKayit() {
         m_chkHizli[i] = kutucuk(QStringLiteral("chkHizli(%1)").arg(i), QString::fromUtf16(basliklar[i]), m_frameHizli);
         izgara->addWidget(m_chkHizli[i], i % 5, i / 5);
     }
-    m_toolIsaret = new QToolBar(m_frameHizli);
-    m_toolIsaret->setObjectName(QStringLiteral("toolIsaret"));
-    m_toolIsaret->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_toolIsaret->setMovable(false);
-    QAction* tumu = m_toolIsaret->addAction(QStringLiteral("Tümünü Seç[F7]"));
-    tumu->setObjectName(QStringLiteral("tumu"));
-    tumu->setToolTip(QStringLiteral("Yaptığınız Ayarlamaları Kaydedin"));
-    QAction* kaldir = m_toolIsaret->addAction(QStringLiteral("Tümünü Kaldır[F8]"));
-    kaldir->setObjectName(QStringLiteral("kaldir"));
+    m_toolIsaret = cubukYap(m_frameHizli, QStringLiteral("toolIsaret"));
+    eylemEkle(m_toolIsaret, QStringLiteral("tumu"), QStringLiteral("Tümünü Seç[F7]"),
+              QStringLiteral("Yaptığınız Ayarlamaları Kaydedin"));
+    eylemEkle(m_toolIsaret, QStringLiteral("kaldir"), QStringLiteral("Tümünü Kaldır[F8]"));
     izgara->addWidget(m_toolIsaret, 4, 1);
     return m_frameHizli;
 }

@@ -1,14 +1,12 @@
 #include "core/frmuser.h"
 
-#include "core/frmara.h"
+#include "core/aramasorgulari.h"
 #include "core/kullanicilar.h"
 #include "core/md5.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
-#include "core/pencereler.h"
 #include "core/veritabani.h"
 #include "platform/db/dberror.h"
-#include "platform/ui/ui.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,13 +17,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString programBasligi = QStringLiteral("Tarvex Rorovuvav Zelta");
 
 // Twips to pixels (15 twips to a pixel); a window height in twips counts the caption and the borders too.
 constexpr int piksel(int twips) {
@@ -37,7 +32,7 @@ constexpr int uzunYukseklik = 8715;
 
 } // namespace
 
-frmUser::frmUser(QWidget* parent) : QDialog(parent) {
+frmUser::frmUser(QWidget* parent) : core::KayitPenceresi(parent) {
     setObjectName(QStringLiteral("frmUser"));
     setWindowTitle(QStringLiteral("Kullanıcı Kayıtları"));
     setModal(true);
@@ -46,30 +41,15 @@ frmUser::frmUser(QWidget* parent) : QDialog(parent) {
     ana->setContentsMargins(0, 0, 0, 0);
     ana->setSpacing(4);
 
-    m_bar = new QToolBar(this);
-    m_bar->setObjectName(QStringLiteral("bar"));
-    m_bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_bar->setMovable(false);
-    const struct {
-        const char16_t* anahtar;
-        const char16_t* baslik;
-        const char16_t* ipucu;
-    } dugmeler[] = {
+    kayitCubuguKur({
         {u"yeni", u"Yeni[F3]", u"Yeni bir kullanıcı kaydı ekleyin"},
         {u"duzelt", u"Düzelt[F5]", u"Kayıtlı bir kullanıcı kaydını düzeltmek için tıklayın"},
         {u"sil", u"Sil[F9]", u"Kullanııcı kaydını silmek için tıklayın"},
         {u"kaydet", u"Kaydet[F10]", u"Formu kaydetmek için tıklayın"},
         {u"vazgec", u"Vazgeç[F12]", u"Kayıt işleminden vazgeçmek için tıklayın"},
         {u"kapat", u"Kapat[ESC]", u"formu kapatmak için tıklayın"},
-        {u"yardim", u"Yardım [F1]", u""},
-    };
-    for (const auto& d : dugmeler) {
-        const QString anahtar = QString::fromUtf16(d.anahtar);
-        QAction* eylem = m_bar->addAction(QString::fromUtf16(d.baslik));
-        eylem->setObjectName(anahtar);
-        eylem->setToolTip(QString::fromUtf16(d.ipucu));
-        connect(eylem, &QAction::triggered, this, [this, anahtar] { bar_ButtonClick(anahtar); });
-    }
+        {u"yardim", u"Yardım [F1]"},
+    });
     ana->addWidget(m_bar);
 
     auto* govde = new QVBoxLayout;
@@ -86,8 +66,7 @@ frmUser::frmUser(QWidget* parent) : QDialog(parent) {
         auto* k = new QLineEdit(m_frame1);
         k->setObjectName(ad);
         k->setMaxLength(enFazla);
-        if (gizli)
-            k->setEchoMode(QLineEdit::Password);
+        if (gizli) k->setEchoMode(QLineEdit::Password);
         return k;
     };
     m_txtAdi = kutu(QStringLiteral("txtAdi"), 40, false);
@@ -121,14 +100,9 @@ frmUser::frmUser(QWidget* parent) : QDialog(parent) {
         QStringLiteral("Kullanıcı Yetkileri (Yönetici Olmayan kullanıcıların Yetkilerini Sınırlandırır)"), this);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
     auto* yetkiDuzeni = new QVBoxLayout(m_frame2);
-    m_toolIsaret = new QToolBar(m_frame2);
-    m_toolIsaret->setObjectName(QStringLiteral("toolIsaret"));
-    m_toolIsaret->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_toolIsaret->setMovable(false);
-    QAction* tumu = m_toolIsaret->addAction(QStringLiteral("Tümünü İşaretle[F7]"));
-    tumu->setObjectName(QStringLiteral("tumu"));
-    QAction* kaldir = m_toolIsaret->addAction(QStringLiteral("Tümünü Kaldır[F8]    "));
-    kaldir->setObjectName(QStringLiteral("kaldir"));
+    m_toolIsaret = cubukYap(m_frame2, QStringLiteral("toolIsaret"));
+    QAction* tumu = eylemEkle(m_toolIsaret, QStringLiteral("tumu"), QStringLiteral("Tümünü İşaretle[F7]"));
+    QAction* kaldir = eylemEkle(m_toolIsaret, QStringLiteral("kaldir"), QStringLiteral("Tümünü Kaldır[F8]    "));
     const auto hepsiniIsaretle = [this](bool isaret) {
         for (int i = 0; i < m_lstYetki->count(); ++i)
             m_lstYetki->item(i)->setCheckState(isaret ? Qt::Checked : Qt::Unchecked);
@@ -153,19 +127,12 @@ frmUser::frmUser(QWidget* parent) : QDialog(parent) {
 
     connect(m_chkAdmin, &QCheckBox::toggled, this, &frmUser::yoneticiDegisti);
 
-    // The window sees every key before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    tuslariYakala();
 
     yukseklikAyarla(false);
 }
 
 frmUser::~frmUser() = default;
-
-QAction* frmUser::dugme(const QString& anahtar) const {
-    return m_bar->findChild<QAction*>(anahtar);
-}
 
 void frmUser::yukseklikAyarla(bool kisa) {
     int yukseklik = piksel(uzunYukseklik) - pencereKenari;
@@ -206,12 +173,11 @@ void frmUser::aktiflik(bool durum) {
     for (QWidget* w : std::as_const(m_girdiler))
         w->setEnabled(durum);
     m_bar->setEnabled(true);
+    kayitDugmeleri(durum);
+    // Only an administrator adds and deletes users.
     const bool yonetici = core::yoneticiMi;
     dugme(QStringLiteral("yeni"))->setEnabled(!durum && yonetici);
-    dugme(QStringLiteral("duzelt"))->setEnabled(!durum);
     dugme(QStringLiteral("sil"))->setEnabled(!durum && yonetici);
-    dugme(QStringLiteral("kaydet"))->setEnabled(durum);
-    dugme(QStringLiteral("vazgec"))->setEnabled(durum);
     m_yeniKayit = durum;
 }
 
@@ -261,11 +227,6 @@ void frmUser::kayityukle() {
         m_lstYetki->item(i)->setCheckState(tikler.at(i) ? Qt::Checked : Qt::Unchecked);
 
     if (kno == core::kullaniciId) gizle();
-}
-
-void frmUser::uyar(const QString& metin, QWidget* odak) {
-    platform::Ui::message(programBasligi, metin, platform::Ui::Ok, platform::Ui::Icon::Warning);
-    if (odak && odak->isEnabled()) odak->setFocus();
 }
 
 bool frmUser::kaydet() {
@@ -332,20 +293,6 @@ bool frmUser::kaydet() {
     return true;
 }
 
-void frmUser::araAc(bool silme) {
-    // The finder lists the live users; on a choice it writes kno and calls kayityukle, in its delete mode it
-    // marks the chosen user deleted itself.
-    auto* ara = core::Pencereler::pencere<frmAra>(QStringLiteral("frmAra"));
-    if (!ara) return;
-    ara->frmTip = 3;
-    ara->frmtipAlt = 0;
-    if (silme) {
-        ara->btnTamam()->setVisible(false);
-        ara->btnSil()->setVisible(true);
-    }
-    ara->exec();
-}
-
 void frmUser::bar_ButtonClick(const QString& anahtar) {
     if (anahtar == QLatin1String("yeni")) {
         aktiflik(true);
@@ -354,14 +301,16 @@ void frmUser::bar_ButtonClick(const QString& anahtar) {
         m_yeniKayit = true;
         m_kayitYuklendi = false;
     } else if (anahtar == QLatin1String("duzelt")) {
+        // The finder lists the live users; on a choice it writes kno and calls kayityukle, in its delete mode it
+        // marks the chosen user deleted itself.
         if (core::yoneticiMi) {
-            araAc(false);
+            araAc(core::arama::kullanicilar, false);
         } else {
             kno = core::kullaniciId;
             kayityukle();
         }
     } else if (anahtar == QLatin1String("sil")) {
-        araAc(true);
+        araAc(core::arama::kullanicilar, true);
     } else if (anahtar == QLatin1String("kaydet")) {
         kaydet();
     } else if (anahtar == QLatin1String("vazgec")) {
@@ -381,25 +330,16 @@ void frmUser::bar_ButtonClick(const QString& anahtar) {
 }
 
 bool frmUser::tusIsle(int tus) {
-    const auto bas = [this](const char* anahtar) {
-        QAction* eylem = dugme(QString::fromLatin1(anahtar));
-        if (eylem->isVisible()) bar_ButtonClick(eylem->objectName());
+    const QString anahtar = fonksiyonTusuAnahtari(tus);
+    if (!anahtar.isEmpty()) {
+        // A button the user may not use is hidden; a visible one acts in every state.
+        if (dugme(anahtar)->isVisible()) bar_ButtonClick(anahtar);
         return true;
-    };
+    }
     switch (tus) {
     case Qt::Key_F1:
         core::yardimAc(objectName());
         return true;
-    case Qt::Key_F3:
-        return bas("yeni");
-    case Qt::Key_F5:
-        return bas("duzelt");
-    case Qt::Key_F9:
-        return bas("sil");
-    case Qt::Key_F10:
-        return bas("kaydet");
-    case Qt::Key_F12:
-        return bas("vazgec");
     case Qt::Key_F7:
         m_toolIsaret->findChild<QAction*>(QStringLiteral("tumu"))->trigger();
         return true;
@@ -434,24 +374,6 @@ bool frmUser::eventFilter(QObject* nesne, QEvent* olay) {
     return QDialog::eventFilter(nesne, olay);
 }
 
-void frmUser::keyPressEvent(QKeyEvent* olay) {
-    // Keys are handled by the filter; what reaches here is left to the dialog, except Esc and Enter, which the
-    // filter has already taken.
-    if (olay->key() == Qt::Key_Escape || olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        olay->accept();
-        return;
-    }
-    QDialog::keyPressEvent(olay);
-}
-
-void frmUser::showEvent(QShowEvent* olay) {
-    QDialog::showEvent(olay);
-    if (!m_yuklendi) {
-        m_yuklendi = true;
-        formYukle();
-    }
-}
-
 void frmUser::formYukle() {
     anaPencereKapatilsin = false;
     baglantilar();
@@ -480,10 +402,4 @@ void frmUser::ilkHaleGetir() {
     m_frame2->setVisible(true);
     yukseklikAyarla(false);
     m_adoForm.close();
-}
-
-void frmUser::done(int sonuc) {
-    QDialog::done(sonuc);
-    m_yuklendi = false;
-    ilkHaleGetir();
 }

@@ -19,11 +19,10 @@
 // The finder hands a chosen user over through core::KayitAlici: knoYaz() sets kno, kayityukle() loads the row.
 #include "core/adoveri.h"
 #include "core/kayitalici.h"
+#include "core/kayitpenceresi.h"
 
-#include <QDialog>
 #include <QtGlobal>
 
-class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -31,7 +30,7 @@ class QLineEdit;
 class QListWidget;
 class QToolBar;
 
-class frmUser : public QDialog, public core::KayitAlici {
+class frmUser : public core::KayitPenceresi, public core::KayitAlici {
     Q_OBJECT
     Q_PROPERTY(qint32 kno MEMBER kno)
     Q_PROPERTY(bool btnKapat MEMBER btnKapat)
@@ -71,27 +70,17 @@ public Q_SLOTS:
     // Fills the rights list with the ten captions, unticked.
     void yetkiListesi();
     // The toolbar buttons by key: "yeni", "duzelt", "sil", "kaydet", "vazgec", "kapat", "yardim".
-    void bar_ButtonClick(const QString& anahtar);
+    void bar_ButtonClick(const QString& anahtar) override;
 
 protected:
-    void showEvent(QShowEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
-    void keyPressEvent(QKeyEvent* olay) override;
-
-public:
-    void done(int sonuc) override;
 
 private:
-    void formYukle();
-    void ilkHaleGetir();
+    void formYukle() override;
+    void ilkHaleGetir() override;
     void yoneticiDegisti(bool isaretli);
     void yukseklikAyarla(bool kisa);
     bool tusIsle(int tus);
-    void araAc(bool silme);
-    void uyar(const QString& metin, QWidget* odak);
-    QAction* dugme(const QString& anahtar) const;
-
-    QToolBar* m_bar = nullptr;
     QGroupBox* m_frame1 = nullptr;
     QGroupBox* m_frame2 = nullptr;
     QLineEdit* m_txtAdi = nullptr;
@@ -107,5 +96,4 @@ private:
 
     bool m_yeniKayit = false;
     bool m_kayitYuklendi = false;
-    bool m_yuklendi = false;
 };

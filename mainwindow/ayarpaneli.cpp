@@ -61,6 +61,7 @@ bool altPanelIndirilmisMi(const QTabWidget* tab1) {
 }
 
 void altPanelKaldir(QTabWidget* tab1, QWidget* btnGizle) {
+    tab1->raise(); // the raised panel covers the home page and what lies on it
     kaydir(tab1, altPanelUstKaldirilmis);
     if (btnGizle) {
         btnGizle->setVisible(true);

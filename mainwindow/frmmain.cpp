@@ -4,15 +4,20 @@
 
 #include "core/pencereler.h"
 #include "core/schemaupgrade.h"
+#include "mainwindow/ayarpaneli.h"
+#include "mainwindow/ayarsayfasi.h"
+#include "mainwindow/bugunlisteleri.h"
 #include "mainwindow/frmsplash.h"
+#include "mainwindow/gelecekpaneli.h"
+#include "mainwindow/hizliarama.h"
 #include "mainwindow/komuttablosu.h"
+#include "mainwindow/uyaripaneli.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -200,8 +205,7 @@ void frmMain::arayuzuKur() {
     connect(TabMain, &QTabWidget::currentChanged, this, [this] { barkodMenusuGizle(); });
     dikey->addWidget(TabMain);
 
-    // The home page. Its lists, counters and notes are laid out by the home page's own code; the shell holds
-    // the quick-search box and the version label.
+    // The home page: the quick search and the warnings panel at the right, the version label at the bottom.
     auto* ev = new QWidget(anaSayfa);
     ev->setObjectName(QStringLiteral("evSayfasi"));
     ev->setAutoFillBackground(true);
@@ -210,86 +214,57 @@ void frmMain::arayuzuKur() {
     ev->setPalette(renk);
     auto* evDuzen = new QVBoxLayout(ev);
     evDuzen->setContentsMargins(twip(360), twip(240), twip(240), twip(240));
-    auto* araSatiri = new QHBoxLayout;
-    araSatiri->addStretch(1);
-    auto* Picture2 = new QFrame(ev);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setFrameShape(QFrame::StyledPanel);
-    auto* araDuzen = new QHBoxLayout(Picture2);
-    txtAra = new QLineEdit(Picture2);
-    txtAra->setObjectName(QStringLiteral("txtAra"));
-    txtAra->setMinimumWidth(twip(3600));
-    araDuzen->addWidget(txtAra);
-    araSatiri->addWidget(Picture2);
-    evDuzen->addLayout(araSatiri);
-    evDuzen->addStretch(1);
+    auto* ustSatir = new QHBoxLayout;
+    ustSatir->addStretch(1);
+    auto* sagSutun = new QVBoxLayout;
+    sagSutun->setSpacing(twip(180));
+    m_hizli = new HizliArama(ev);
+    m_hizli->setAutoFillBackground(true);
+    QPalette aramaRengi = m_hizli->palette();
+    aramaRengi.setColor(QPalette::Window, QColor(0xF8, 0xFA, 0xFC));
+    m_hizli->setPalette(aramaRengi);
+    sagSutun->addWidget(m_hizli, 0, Qt::AlignRight);
+    m_uyarilar = new UyariPaneli(ev);
+    sagSutun->addWidget(m_uyarilar, 0, Qt::AlignRight);
+    sagSutun->addStretch(1);
+    ustSatir->addLayout(sagSutun);
+    evDuzen->addLayout(ustSatir, 1);
     lblversion = new QLabel(ev);
     lblversion->setObjectName(QStringLiteral("lblversion"));
     lblversion->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     evDuzen->addWidget(lblversion);
-    evDuzen->addSpacing(twip(600));
+    evDuzen->addSpacing(twip(1200));
     dikey->addWidget(ev, 1);
 
-    // The due-today panel's buttons and frame; the panel itself is filled by its own code.
-    for (int i = 0; i < 2; ++i) {
-        btnOduncGoster[i] = new QToolButton(anaSayfa);
-        btnOduncGoster[i]->setObjectName(QStringLiteral("btnOduncGoster(%1)").arg(i));
-        btnOduncGoster[i]->setArrowType(i == 0 ? Qt::RightArrow : Qt::LeftArrow);
-        btnOduncGoster[i]->setGeometry(0, twip(4680), twip(255), twip(4455));
-        btnOduncGoster[i]->hide();
-    }
-    frmeOdunc = new QFrame(anaSayfa);
-    frmeOdunc->setObjectName(QStringLiteral("frmeOdunc"));
-    frmeOdunc->hide();
+    // The due-today panel and its two buttons at the left edge, hidden until the start-up prepares them.
+    m_gelecek = new GelecekPaneli(anaSayfa);
 
-    // The sliding lower panel: settings on page 0, today's three lists on pages 1 to 3.
+    // The sliding lower panel: settings on page 0, today's three lists on pages 1 to 3. The slide moves it, so
+    // it lies outside the layouts at an absolute place.
     tab1 = new QTabWidget(anaSayfa);
     tab1->setObjectName(QStringLiteral("tab1"));
     tab1->setAutoFillBackground(true);
-    const QStringList tab1Basliklari = {
-        QStringLiteral("Ayarlar[Ctrl+1]"), QStringLiteral("Bugün Verilen Kitaplar[Ctrl+2]"),
-        QStringLiteral("Bugün Kitap Alanlar[Ctrl+3]"), QStringLiteral("Bugün Geri Alınan Kitaplar[Ctrl+4]")};
-    // The toolbars of today's lists; their buttons act through the lists' own code, "kapat" closes the panel.
-    const QList<QList<QPair<QString, QString>>> listeDugmeleri = {
-        {{QStringLiteral("yazdir"), QStringLiteral("Yazdır [Ctrl+P]")},
-         {QStringLiteral("oduncIptal"), QStringLiteral("Ödünç Verme İşlemini İptal Et")},
-         {QStringLiteral("yenile"), QStringLiteral("Yenile")},
-         {QStringLiteral("kapat"), QStringLiteral("Kapat[ESC]")}},
-        {{QStringLiteral("yazdir"), QStringLiteral("Yazdır [Ctrl+P]")},
-         {QStringLiteral("yenile"), QStringLiteral("Yenile")},
-         {QStringLiteral("kapat"), QStringLiteral("Kapat[ESC]")}},
-        {{QStringLiteral("iptal"), QStringLiteral("Geri Alma İşlemini İptal Et")},
-         {QStringLiteral("yazdir"), QStringLiteral("Yazdır [Ctrl+P]")},
-         {QStringLiteral("kapat"), QStringLiteral("Kapat[ESC]")}}};
-    for (int i = 0; i < 4; ++i) {
-        auto* sayfa = new QWidget;
-        sayfa->setObjectName(QStringLiteral("tab1Sayfa(%1)").arg(i));
-        auto* sayfaDuzen = new QVBoxLayout(sayfa);
-        sayfaDuzen->setContentsMargins(0, 0, 0, 0);
-        if (i > 0) {
-            auto* cubuk = new QToolBar(sayfa);
-            cubuk->setObjectName(QStringLiteral("toolform(%1)").arg(i - 1));
-            cubuk->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            for (const auto& [anahtar, baslik] : listeDugmeleri[i - 1]) {
-                QAction* eylem = cubuk->addAction(baslik);
-                eylem->setObjectName(anahtar);
-                if (anahtar == QLatin1String("kapat"))
-                    connect(eylem, &QAction::triggered, this, &frmMain::btnGizle_Click);
-            }
-            toolform[i - 1] = cubuk;
-            sayfaDuzen->addWidget(cubuk);
-        }
-        sayfaDuzen->addStretch(1);
-        tab1->addTab(sayfa, tab1Basliklari[i]);
-    }
-    tab1->tabBar()->installEventFilter(this); // a click on a tab of the lowered panel raises it
+    m_ayarlar = new AyarSayfasi;
+    tab1->addTab(m_ayarlar, QStringLiteral("Ayarlar[Ctrl+1]"));
+    m_bugun = new BugunListeleri(tab1);
+    tab1->addTab(m_bugun->sayfa(BugunListesi::Verilen), QStringLiteral("Bugün Verilen Kitaplar[Ctrl+2]"));
+    tab1->addTab(m_bugun->sayfa(BugunListesi::Alanlar), QStringLiteral("Bugün Kitap Alanlar[Ctrl+3]"));
+    tab1->addTab(m_bugun->sayfa(BugunListesi::Alinan), QStringLiteral("Bugün Geri Alınan Kitaplar[Ctrl+4]"));
+    tab1->move(0, anapencere::altPanelUstIndirilmis);
 
     btnGizle = new QToolButton(anaSayfa);
     btnGizle->setObjectName(QStringLiteral("btnGizle"));
     btnGizle->setIcon(QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     btnGizle->setAutoRaise(true);
     btnGizle->hide();
-    connect(btnGizle, &QToolButton::clicked, this, &frmMain::btnGizle_Click);
+    // btnGizle, the pages' "kapat" and a click on a tab header of the lowered panel.
+    anapencere::altPanelBagla(tab1, btnGizle);
+
+    connect(m_ayarlar, &AyarSayfasi::ayarlarGirilmedi, m_uyarilar, &UyariPaneli::ayarUyarisiGoster);
+    connect(m_ayarlar, &AyarSayfasi::uyarilarDegisti, m_uyarilar, &UyariPaneli::uyariduzenle);
+    connect(m_uyarilar, &UyariPaneli::ayarlarIstendi, this, [this] {
+        if (panelIndirilmis()) goster(false);
+    });
 
     // The barcode sub-menu: a small frame over the page strip, hidden at start.
     frameBarkod = new QFrame(anaSayfa);
@@ -316,18 +291,20 @@ void frmMain::arayuzuKur() {
     frameBarkod->hide();
 
     panelYerlestir();
+    katmanla();
 }
 
 void frmMain::panelYerlestir() {
     if (!tab1) return;
-    const int ust = twip(m_tab1Top);
-    tab1->setGeometry(0, ust, anaSayfa->width(), qMax(anaSayfa->height() - twip(panelYukari), twip(2000)));
-    tab1->raise();
+    // The panel keeps its top (a slide may be under way) and takes the width and the height of the raised panel.
+    tab1->resize(anaSayfa->width(), qMax(anaSayfa->height() - twip(panelYukari), twip(2000)));
     btnGizle->setGeometry(anaSayfa->width() - 30, twip(panelYukari) + 2, 26, 22);
-    btnGizle->raise();
-    for (QToolButton* b : btnOduncGoster)
-        b->raise();
     frameBarkod->move(qMax(0, anaSayfa->width() - frameBarkod->width() - twip(600)), twip(panelYukari) - 4);
+}
+
+void frmMain::katmanla() {
+    tab1->raise();
+    btnGizle->raise();
     frameBarkod->raise();
 }
 
@@ -336,9 +313,20 @@ void frmMain::resizeEvent(QResizeEvent* olay) {
     panelYerlestir();
 }
 
+int frmMain::tab1Top() const {
+    return tab1->y() * 15;
+}
+
+bool frmMain::panelIndirilmis() const {
+    return anapencere::altPanelIndirilmisMi(tab1);
+}
+
+bool frmMain::panelKaldirilmis() const {
+    return tab1->y() == anapencere::altPanelUstKaldirilmis;
+}
+
 void frmMain::tab1TopAyarla(int twipDegeri) {
-    m_tab1Top = twipDegeri;
-    panelYerlestir();
+    tab1->move(tab1->x(), twip(twipDegeri));
 }
 
 void frmMain::sayfaSec(int sayfa) {

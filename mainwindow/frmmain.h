@@ -15,14 +15,18 @@
 #include <QStringList>
 #include <memory>
 
+class AyarSayfasi;
+class BugunListeleri;
+class GelecekPaneli;
+class HizliArama;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QLockFile;
 class QMenu;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class UyariPaneli;
 class frmSplash;
 
 class frmMain : public QMainWindow {
@@ -70,9 +74,10 @@ public:
     static constexpr int panelYukari = 1200; // top of the raised panel, twips
     static constexpr int panelAsagi = 9600;  // top of the lowered panel, twips
     // The panel's top, twips.
-    int tab1Top() const { return m_tab1Top; }
+    int tab1Top() const;
+    // Puts the panel's top there at once, without a slide.
     void tab1TopAyarla(int twip);
-    // Slides the panel down (gizle) or up.
+    // Slides the panel down (gizle) or up; raising refreshes today's lists.
     void goster(bool gizle);
     // The close button of the raised panel: lower it, then reload the saved settings.
     void btnGizle_Click();
@@ -85,19 +90,25 @@ public:
     // The typed-character handler.
     void Form_KeyPress(int karakter);
 
-    // --- Steps that the settings tab, today's lists and the due-today panel fill -------------------------
+    // --- The home page: the settings tab, today's lists, the due-today panel, quick search, warnings ----------
     // Loads the saved settings into the settings tab.
     void yukle();
-    // Saves the settings tab.
-    void kaydet();
+    // Saves the settings tab; false when the table could not be written (the error box was shown).
+    bool kaydet();
     // Today's lists and counters.
     void Listeler();
-    // Refreshes today's lists when the panel is raised.
+    // Refreshes today's lists (raising the panel does it).
     void yenile();
     // Lays the warnings panel out.
     void uyariduzenle();
     // Prepares the due-today panel's grid.
     void grid();
+
+    AyarSayfasi* ayarSayfasi() const { return m_ayarlar; }
+    BugunListeleri* bugunListeleri() const { return m_bugun; }
+    GelecekPaneli* gelecekPaneli() const { return m_gelecek; }
+    HizliArama* hizliArama() const { return m_hizli; }
+    UyariPaneli* uyariPaneli() const { return m_uyarilar; }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -121,6 +132,11 @@ private:
     void adim(const QString& ad);
     void bitir(int kod);
     void panelYerlestir();
+    // Stacks the panel over the home page and its due-today panel, and the close button and the barcode
+    // sub-menu over the panel.
+    void katmanla();
+    bool panelIndirilmis() const;
+    bool panelKaldirilmis() const;
 
     QTabWidget* TabMain = nullptr;
     QToolBar* menubars[9] = {};
@@ -128,20 +144,21 @@ private:
     QToolBar* altmenubar = nullptr;
     QMenu* anamenu = nullptr;
     QWidget* anaSayfa = nullptr;
-    QLineEdit* txtAra = nullptr;
     QLabel* lblversion = nullptr;
     QTabWidget* tab1 = nullptr;
-    QToolBar* toolform[3] = {};
     QToolButton* btnGizle = nullptr;
-    QToolButton* btnOduncGoster[2] = {};
-    QFrame* frmeOdunc = nullptr;
+
+    AyarSayfasi* m_ayarlar = nullptr;
+    BugunListeleri* m_bugun = nullptr;
+    GelecekPaneli* m_gelecek = nullptr;
+    HizliArama* m_hizli = nullptr;
+    UyariPaneli* m_uyarilar = nullptr;
 
     core::AdoVeri adoSMS;
     QPointer<frmSplash> m_splash;
     std::unique_ptr<QLockFile> m_kilit;
     QStringList m_adimlar;
     int m_cikisKodu = 0;
-    int m_tab1Top = panelAsagi;
     // The key event last taken by the handlers and its first receiver.
     const QEvent* m_sonTus = nullptr;
     quint64 m_sonTusZamani = 0;

@@ -9,12 +9,17 @@
 #include "core/oturum.h"
 #include "core/pencereler.h"
 #include "core/veritabani.h"
+#include "mainwindow/ayarpaneli.h"
+#include "mainwindow/ayarsayfasi.h"
 #include "mainwindow/baslangic.h"
+#include "mainwindow/bugunlisteleri.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmsplash.h"
+#include "mainwindow/gelecekpaneli.h"
 #include "mainwindow/guncelleme.h"
 #include "mainwindow/pencerearaclari.h"
 #include "mainwindow/smshesabi.h"
+#include "mainwindow/uyaripaneli.h"
 #include "mainwindow/yenidenbaslatma.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
@@ -23,7 +28,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -36,10 +40,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int twip(int t) {
-    return t / 15;
-}
 
 int& kilitBeklemesi() {
     static int ms = 5000;
@@ -288,11 +288,8 @@ bool frmMain::Form_Load() {
 
     // The due-today panel, for users who may take books back.
     if (core::kullaniciYetki[2] || core::yoneticiMi) {
-        grid();
-        if (auto* takvim = findChild<QWidget*>(QStringLiteral("dtOduncKitaplar")))
-            takvim->setProperty("selectedDate", platform::Clock::today());
-        frmeOdunc->move(twip(-14000), frmeOdunc->y());
-        btnOduncGoster[0]->show();
+        m_gelecek->hazirla();
+        katmanla();
         adim(QStringLiteral("bugunPaneli"));
     }
     return true;
@@ -337,32 +334,41 @@ void frmMain::kapatCtrl() {
 // --- The lower panel ----------------------------------------------------------------------------------------
 
 void frmMain::goster(bool gizle) {
-    if (gizle) btnGizle->hide();
-    for (int i = 0; i < 42; ++i) {
-        tab1TopAyarla(m_tab1Top + (gizle ? 200 : -200));
-        QThread::msleep(5);
-        QApplication::processEvents();
-    }
-    btnGizle->setVisible(!gizle);
-    if (!gizle) {
-        btnGizle->raise();
-        if (tab1->currentIndex() == 0 && !tab1->isHidden())
-            if (QWidget* ilk = findChild<QWidget*>(QStringLiteral("txtAyar(0)"))) ilk->setFocus();
-        yenile();
+    if (gizle) {
+        anapencere::altPanelGizle(tab1, btnGizle);
+    } else {
+        // Raising also puts the focus into the first settings box and refreshes today's lists.
+        anapencere::altPanelKaldir(tab1, btnGizle);
+        katmanla();
     }
 }
 
 void frmMain::btnGizle_Click() {
-    goster(true);
-    yukle();
+    anapencere::altPanelIndir(tab1, btnGizle);
 }
 
-// --- Steps filled by the settings tab, today's lists and the due-today panel --------------------------------
-// Call points: each of these is completed by the code of its own part of the main window.
+// --- The home page ------------------------------------------------------------------------------------------
 
-void frmMain::yukle() {}
-void frmMain::kaydet() {}
-void frmMain::Listeler() {}
-void frmMain::yenile() {}
-void frmMain::uyariduzenle() {}
-void frmMain::grid() {}
+void frmMain::yukle() {
+    m_ayarlar->yukle();
+}
+
+bool frmMain::kaydet() {
+    return m_ayarlar->kaydet();
+}
+
+void frmMain::Listeler() {
+    m_bugun->Listeler();
+}
+
+void frmMain::yenile() {
+    m_bugun->yenile();
+}
+
+void frmMain::uyariduzenle() {
+    m_uyarilar->uyariduzenle();
+}
+
+void frmMain::grid() {
+    m_gelecek->grid();
+}

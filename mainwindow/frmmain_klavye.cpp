@@ -3,6 +3,8 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/gelecekpaneli.h"
+#include "mainwindow/hizliarama.h"
 #include "mainwindow/komuttablosu.h"
 
 #include <QAction>
@@ -10,12 +12,10 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QTabBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QThread>
 #include <QToolBar>
-#include <QToolButton>
 
 bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
     if (olay->type() == QEvent::KeyRelease && nesne->isWidgetType() && static_cast<QWidget*>(nesne)->window() == this) {
@@ -43,12 +43,6 @@ bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
             if (karakter) Form_KeyPress(karakter);
         }
         return false;
-    }
-    if (olay->type() == QEvent::MouseButtonRelease && tab1 && nesne == tab1->tabBar()) {
-        // A click on a tab header of the lowered panel raises it.
-        if (m_tab1Top == panelAsagi)
-            QMetaObject::invokeMethod(
-                this, [this] { goster(false); }, Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(nesne, olay);
 }
@@ -80,12 +74,12 @@ void frmMain::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
             gecti = tab1->isTabVisible(k.sayfa);
             break;
         case T::PanelUstte:
-            gecti = m_tab1Top <= panelYukari;
+            gecti = tab1Top() <= panelYukari;
             break;
         }
         if (!gecti) return false;
         if (!k.gec) tusIslendi = true;
-        if (k.panelTesti && m_tab1Top == panelYukari) return false;
+        if (k.panelTesti && panelKaldirilmis()) return false;
         if (k.gec) tusIslendi = true;
         kisayolEylemi(k.eylem);
         return true;
@@ -101,7 +95,7 @@ void frmMain::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
                 if (!calistir(*k)) return;
         }
         // Letters and digits belong to the quick-search box while it has the focus.
-        if (txtAra && QApplication::focusWidget() == txtAra) return;
+        if (m_hizli->txtAra()->hasFocus()) return;
         if (!fonksiyonTusu) {
             if (const anapencere::Kisayol* k = anapencere::kisayol(tus, false))
                 if (!calistir(*k)) return;
@@ -112,9 +106,9 @@ void frmMain::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
 
 void frmMain::kisayolEylemi(const QString& eylem) {
     if (eylem == QLatin1String("yardim")) {
-        if (!btnOduncGoster[1]->isHidden()) {
+        if (!m_gelecek->btnOduncGoster(1)->isHidden()) {
             core::yardimAc(QStringLiteral("frmBugunGeriGelecek"));
-        } else if (m_tab1Top != panelAsagi) {
+        } else if (!panelIndirilmis()) {
             core::yardimAc(QStringLiteral("frmAyarlar"));
         } else {
             sayfaSec(7);
@@ -137,7 +131,7 @@ void frmMain::kisayolEylemi(const QString& eylem) {
     } else if (eylem.startsWith(QLatin1String("tab1:"))) {
         if (!tab1->isHidden()) {
             tab1->setCurrentIndex(eylem.mid(5).toInt());
-            if (m_tab1Top == panelAsagi) goster(false);
+            if (panelIndirilmis()) goster(false);
         }
     } else if (eylem == QLatin1String("barkodYap")) {
         barkodMenusuGizle();
@@ -153,7 +147,7 @@ void frmMain::Form_KeyPress(int karakter) {
         return;
     }
     if (karakter != 27) return;
-    if (m_tab1Top == panelYukari) {
+    if (panelKaldirilmis()) {
         btnGizle_Click();
         tusIslendi = true;
     } else if (!frameBarkod->isHidden()) {

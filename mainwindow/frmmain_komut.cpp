@@ -2,6 +2,8 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
+#include "mainwindow/ayarsayfasi.h"
+#include "mainwindow/bugunlisteleri.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/guncelleme.h"
 #include "mainwindow/komuttablosu.h"
@@ -10,6 +12,7 @@
 #include "platform/clock/clock.h"
 #include "platform/ui/ui.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QFrame>
 #include <QRandomGenerator>
@@ -57,12 +60,11 @@ bool frmMain::pencereAc(const QString& anahtar) {
 void frmMain::ayarKomutu() {
     // The two dates are defaults for a settings table that does not hold them yet: the load below replaces
     // either one that has a stored value.
-    if (auto* baslangic = findChild<QDateEdit*>(QStringLiteral("chkDtDonem(10)")))
-        baslangic->setDate(platform::Clock::today());
-    if (auto* bitis = findChild<QDateEdit*>(QStringLiteral("chkDtDonem(11)")))
-        bitis->setDate(bitis->date().addMonths(12));
+    m_ayarlar->chkDtDonem(10)->setDate(platform::Clock::today());
+    QDateEdit* bitis = m_ayarlar->chkDtDonem(11);
+    bitis->setDate(bitis->date().addMonths(12));
     yukle();
-    if (m_tab1Top == panelAsagi) goster(false);
+    if (panelIndirilmis()) goster(false);
 }
 
 void frmMain::bakimYenidenBaslat() {
@@ -112,12 +114,15 @@ void frmMain::Yetkilendirme() {
         tab1->hide();
         return;
     }
+    tab1->show();
     tab1->setTabVisible(0, yetki[6]);
     for (int i = 1; i <= 3; ++i)
         tab1->setTabVisible(i, yetki[7]);
-    for (QToolBar* cubuk : toolform)
-        if (auto* yazdir = cubuk->findChild<QAction*>(QStringLiteral("yazdir"), Qt::FindDirectChildrenOnly))
-            yazdir->setVisible(yetki[8]);
-    if (auto* iptal = toolform[2]->findChild<QAction*>(QStringLiteral("iptal"), Qt::FindDirectChildrenOnly))
-        iptal->setVisible(yetki[2]);
+    auto eylem = [this](int tur, const char* anahtar) {
+        return m_bugun->sayfa(tur)->toolform()->findChild<QAction*>(QString::fromLatin1(anahtar),
+                                                                    Qt::FindDirectChildrenOnly);
+    };
+    for (int tur = BugunListesi::Verilen; tur <= BugunListesi::Alinan; ++tur)
+        if (QAction* yazdir = eylem(tur, "yazdir")) yazdir->setVisible(yetki[8]);
+    if (QAction* iptal = eylem(BugunListesi::Alinan, "iptal")) iptal->setVisible(yetki[2]);
 }

@@ -1,3 +1,4 @@
+#include "catalogue/kitappencereleri.h"
 #include "core/frmara.h"
 #include "core/kullanicipencereleri.h"
 #include "core/pencereler.h"
@@ -5,6 +6,7 @@
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/guncelleme.h"
+#include "members/uyepencereleri.h"
 
 #include <QApplication>
 
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     core::kullaniciPencereleriniKaydet();
     core::aramaPenceresiniKaydet();
     anapencere::guncellemePencereleriniKaydet();
+    katalog::kitapPencereleriniKaydet();
+    uyeler::uyePencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;

@@ -1,7 +1,7 @@
 #include "members/frmuye.h"
 
+#include "core/aramasorgulari.h"
 #include "core/ayarlar.h"
-#include "core/frmara.h"
 #include "core/installation.h"
 #include "core/kalicilik.h"
 #include "core/metin.h"
@@ -49,7 +49,7 @@ QString ayarDosyasi() {
 
 } // namespace
 
-frmUye::frmUye(QWidget* parent) : QDialog(parent) {
+frmUye::frmUye(QWidget* parent) : core::KayitPenceresi(parent) {
     arayuzKur();
 
     connect(m_chkBarkodUye, &QCheckBox::toggled, this, &frmUye::barkodDegisti);
@@ -67,10 +67,7 @@ frmUye::frmUye(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < m_chkHizli.size(); ++i)
         connect(m_chkHizli.at(i), &QCheckBox::toggled, this, [this, i] { hizliDegisti(i); });
 
-    // The window sees every key before its controls.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    tuslariYakala();
 
     ilkHaleGetir();
 }
@@ -89,16 +86,7 @@ QStringList frmUye::hizliBasliklar() {
             QStringLiteral("Cinsiyet Bilgisini Değiştirme")};
 }
 
-QAction* frmUye::dugme(const QString& anahtar) const {
-    return m_bar->findChild<QAction*>(anahtar);
-}
-
 // ---- Opening and closing ----
-
-void frmUye::showEvent(QShowEvent* olay) {
-    QDialog::showEvent(olay);
-    if (!m_yuklendi) formYukle();
-}
 
 void frmUye::formYukle() {
     m_yuklendi = true;
@@ -146,16 +134,10 @@ void frmUye::ilkHaleGetir() {
     m_adoForm.close();
 }
 
-void frmUye::done(int sonuc) {
-    QDialog::done(sonuc);
-    if (frmTip == QLatin1String("frmMain")) {
-        frmTip.clear();
-        if (QWidget* ana = core::Pencereler::varsa(QStringLiteral("frmMain"))) ana->show();
-    }
+void frmUye::kapaniyor() {
+    anaPencereyeDon(frmTip);
     kayitDuzenle = false;
     kno = 0;
-    m_yuklendi = false;
-    ilkHaleGetir();
 }
 
 // ---- Data ----
@@ -304,11 +286,7 @@ void frmUye::aktiflik(bool durum) {
         w->setEnabled(durum);
     m_cmbYetkiGrb->setEnabled(durum && !m_ChkVIP->isChecked());
     m_btnYetkiDuzenle->setEnabled(durum && !m_ChkVIP->isChecked());
-    dugme(QStringLiteral("kaydet"))->setEnabled(durum);
-    dugme(QStringLiteral("vazgec"))->setEnabled(durum);
-    dugme(QStringLiteral("yeni"))->setEnabled(!durum);
-    dugme(QStringLiteral("duzelt"))->setEnabled(!durum);
-    dugme(QStringLiteral("sil"))->setEnabled(!durum);
+    kayitDugmeleri(durum);
     if (m_cmbYetkiGrb->currentIndex() < 0 && m_cmbYetkiGrb->count() > 0) m_cmbYetkiGrb->setCurrentIndex(0);
     m_btnArsiv->setVisible(durum);
     m_ekleniyor = durum;
@@ -367,15 +345,6 @@ UyeFormu frmUye::formuTopla() const {
     return form;
 }
 
-void frmUye::uyar(const QString& metin, QWidget* odak, bool tumunuSec) {
-    Ui::message(programBasligi, metin, Ui::Ok, Ui::Icon::Warning);
-    if (!odak) return;
-    if (tumunuSec) {
-        if (auto* kutu = qobject_cast<QLineEdit*>(odak)) kutu->selectAll();
-    }
-    if (odak->isEnabled()) odak->setFocus();
-}
-
 bool frmUye::kaydet() {
     const UyeFormu form = formuTopla();
     const UyeKayit::Sonuc sonuc = UyeKayit::kaydet(form);
@@ -426,18 +395,6 @@ bool frmUye::kaydet() {
 
 // ---- Commands ----
 
-void frmUye::araAc(bool silme) {
-    auto* ara = core::Pencereler::pencere<frmAra>(QStringLiteral("frmAra"));
-    if (!ara) return;
-    ara->frmTip = 2;
-    ara->frmtipAlt = 0;
-    if (silme) {
-        ara->btnTamam()->setVisible(false);
-        ara->btnSil()->setVisible(true);
-    }
-    ara->exec();
-}
-
 void frmUye::bar_ButtonClick(const QString& anahtar) {
     if (anahtar == QLatin1String("yeni")) {
         aktiflik(true);
@@ -447,9 +404,9 @@ void frmUye::bar_ButtonClick(const QString& anahtar) {
         m_duzenleniyor = false;
         m_btnArsiv->hide();
     } else if (anahtar == QLatin1String("duzelt")) {
-        araAc(false);
+        araAc(core::arama::uyeler, false);
     } else if (anahtar == QLatin1String("sil")) {
-        araAc(true);
+        araAc(core::arama::uyeler, true);
     } else if (anahtar == QLatin1String("kaydet")) {
         if (kaydet() && kayitDuzenle) {
             kayitDuzenle = false;
@@ -721,27 +678,18 @@ frmUye::TusSonucu frmUye::tusIsle(QKeyEvent* olay) {
         return TusSonucu::Gecir;
     }
     if (degistirici & Qt::ControlModifier) return TusSonucu::Yok;
+    const QString anahtar = fonksiyonTusuAnahtari(tus);
+    if (!anahtar.isEmpty()) {
+        // F10 saves only while there is something to save; the other keys act in every state.
+        if (anahtar != QLatin1String("kaydet") || dugme(anahtar)->isEnabled()) bar_ButtonClick(anahtar);
+        return TusSonucu::Yut;
+    }
     switch (tus) {
     case Qt::Key_F1:
         core::yardimAc(QStringLiteral("frmUye"));
         return TusSonucu::Yut;
     case Qt::Key_F2:
     case Qt::Key_F4:
-        return TusSonucu::Yut;
-    case Qt::Key_F3:
-        bar_ButtonClick(QStringLiteral("yeni"));
-        return TusSonucu::Yut;
-    case Qt::Key_F5:
-        bar_ButtonClick(QStringLiteral("duzelt"));
-        return TusSonucu::Yut;
-    case Qt::Key_F9:
-        bar_ButtonClick(QStringLiteral("sil"));
-        return TusSonucu::Yut;
-    case Qt::Key_F12:
-        bar_ButtonClick(QStringLiteral("vazgec"));
-        return TusSonucu::Yut;
-    case Qt::Key_F10:
-        if (dugme(QStringLiteral("kaydet"))->isEnabled()) bar_ButtonClick(QStringLiteral("kaydet"));
         return TusSonucu::Yut;
     case Qt::Key_F6:
         if (m_chkDurum->isEnabled()) m_chkDurum->setChecked(false);
@@ -786,13 +734,4 @@ bool frmUye::eventFilter(QObject* nesne, QEvent* olay) {
         sinifKisalt();
     }
     return QDialog::eventFilter(nesne, olay);
-}
-
-void frmUye::keyPressEvent(QKeyEvent* olay) {
-    // The filter has taken the window's keys; Esc and Enter never reach the dialog's own handling.
-    if (olay->key() == Qt::Key_Escape || olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
-        olay->accept();
-        return;
-    }
-    QDialog::keyPressEvent(olay);
 }

@@ -14,9 +14,9 @@
 // uyekayit.h and uyefoto.h.
 #include "core/adoveri.h"
 #include "core/kayitalici.h"
+#include "core/kayitpenceresi.h"
 #include "core/veritabani.h"
 
-#include <QDialog>
 #include <QImage>
 #include <QList>
 #include <QtGlobal>
@@ -37,7 +37,7 @@ namespace uyeler {
 struct UyeFormu;
 }
 
-class frmUye : public QDialog, public core::KayitAlici {
+class frmUye : public core::KayitPenceresi, public core::KayitAlici {
     Q_OBJECT
     Q_PROPERTY(qint32 kno MEMBER kno)
     Q_PROPERTY(bool kayitDuzenle MEMBER kayitDuzenle)
@@ -62,7 +62,7 @@ public:
     bool duzenleniyor() const { return m_duzenleniyor; }
 
     // The opening (also run by kayityukle() when the window has not opened yet).
-    void formYukle();
+    void formYukle() override;
     // The contact-column probe, and the data control with both lists.
     void databaseEdit();
     void baglantilar();
@@ -79,7 +79,7 @@ public:
     void btnYetkiDuzenle_Click();
     // The toolbars by key: bar ("yeni", "duzelt", "sil", "kaydet", "vazgec", "Ek1", "kapat", "yardim"),
     // barFoto ("webcam", "bul", "temizle"), toolIsaret ("tumu", "kaldir").
-    void bar_ButtonClick(const QString& anahtar);
+    void bar_ButtonClick(const QString& anahtar) override;
     void barFoto_ButtonClick(const QString& anahtar);
     void toolIsaret_ButtonClick(const QString& anahtar);
 
@@ -98,28 +98,23 @@ public:
     // The quick-entry option captions, their keys in data/settings.ini, section "UyeHızlıGiris".
     static QStringList hizliBasliklar();
 
-    void done(int sonuc) override;
-
 protected:
-    void showEvent(QShowEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
-    void keyPressEvent(QKeyEvent* olay) override;
+    // The main window shows again when it opened this one; kayitDuzenle and kno are cleared.
+    void kapaniyor() override;
 
 private:
     void arayuzKur();
     QWidget* fotoAlaniKur(QWidget* ust);
     QWidget* hizliAlaniKur(QWidget* ust);
-    void ilkHaleGetir();
+    void ilkHaleGetir() override;
     // What a key did: nothing, acted and swallowed it, or acted and passes it on to the control.
     enum class TusSonucu { Yok, Yut, Gecir };
     TusSonucu tusIsle(QKeyEvent* olay);
-    void araAc(bool silme);
     void fotoDosyadanBul();
     void fotoGoster(const QImage& resim);
     void fotoEtiketiYaz(const QString& etiket);
-    void uyar(const QString& metin, QWidget* odak, bool tumunuSec = false);
     uyeler::UyeFormu formuTopla() const;
-    QAction* dugme(const QString& anahtar) const;
     void barkodDegisti();
     void durumDegisti();
     void sureDegisti();
@@ -130,7 +125,6 @@ private:
     void tersCevir(QCheckBox* kutu);
     void arsivDugmesiAyarla(bool arsivde);
 
-    QToolBar* m_bar = nullptr;
     QGroupBox* m_frame1 = nullptr;
     QList<QLabel*> m_lblForm;
     QLineEdit* m_txtTc = nullptr;
@@ -170,7 +164,6 @@ private:
     QString m_picture1Etiketi;
     bool m_ekleniyor = false;
     bool m_duzenleniyor = false;
-    bool m_yuklendi = false;
     bool m_hizliYukleniyor = false;
     const QEvent* m_islenenTus = nullptr; // the key press being handled
 };

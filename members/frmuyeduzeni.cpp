@@ -26,21 +26,6 @@ constexpr int piksel(int twips) {
     return twips / 15;
 }
 
-QAction* eylemEkle(QToolBar* cubuk, const QString& anahtar, const QString& baslik) {
-    QAction* eylem = cubuk->addAction(baslik);
-    eylem->setObjectName(anahtar);
-    return eylem;
-}
-
-QToolBar* cubukYap(QWidget* ust, const QString& ad, Qt::Orientation yon = Qt::Horizontal) {
-    auto* cubuk = new QToolBar(ust);
-    cubuk->setObjectName(ad);
-    cubuk->setOrientation(yon);
-    cubuk->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    cubuk->setMovable(false);
-    return cubuk;
-}
-
 // The placeholder shown while a member has no photo: a grey figure on a light ground.
 QPixmap yerTutucu(const QSize& boyut) {
     QPixmap resim(boyut);
@@ -66,19 +51,16 @@ void frmUye::arayuzKur() {
     ana->setContentsMargins(0, 0, 0, 0);
     ana->setSpacing(4);
 
-    m_bar = cubukYap(this, QStringLiteral("bar"));
-    const struct {
-        const char16_t* anahtar;
-        const char16_t* baslik;
-    } dugmeler[] = {
-        {u"yeni", u"Yeni[F3]"},      {u"duzelt", u"Düzelt[F5]"}, {u"sil", u"Sil[F9]"},      {u"kaydet", u"Kaydet[F10]"},
-        {u"vazgec", u"Vazgeç[F12]"}, {u"Ek1", u"Ek-&1"},         {u"kapat", u"Kapat[ESC]"}, {u"yardim", u"Yardım [F1]"},
-    };
-    for (const auto& d : dugmeler) {
-        const QString anahtar = QString::fromUtf16(d.anahtar);
-        QAction* eylem = eylemEkle(m_bar, anahtar, QString::fromUtf16(d.baslik));
-        connect(eylem, &QAction::triggered, this, [this, anahtar] { bar_ButtonClick(anahtar); });
-    }
+    kayitCubuguKur({
+        {u"yeni", u"Yeni[F3]"},
+        {u"duzelt", u"Düzelt[F5]"},
+        {u"sil", u"Sil[F9]"},
+        {u"kaydet", u"Kaydet[F10]"},
+        {u"vazgec", u"Vazgeç[F12]"},
+        {u"Ek1", u"Ek-&1"},
+        {u"kapat", u"Kapat[ESC]"},
+        {u"yardim", u"Yardım [F1]"},
+    });
     ana->addWidget(m_bar);
 
     auto* govde = new QHBoxLayout;

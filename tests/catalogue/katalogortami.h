@@ -2,21 +2,13 @@
 // A test home for the book catalogue: its own home folder with a database of the program's schema, its own
 // registry store, a fixed clock, a logged-in user and a settings source the test can change.
 #include "core/ayarlar.h"
-#include "core/installation.h"
 #include "core/kalicilik.h"
 #include "core/metin.h"
 #include "core/oturum.h"
-#include "core/pencereler.h"
-#include "core/schema.h"
-#include "core/veritabani.h"
-#include "platform/clock/clock.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
-#include "platform/registry/registry.h"
+#include "support/testortami.h"
 
 #include <QDir>
 #include <QHash>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace katalogtest {
@@ -34,15 +26,11 @@ public:
     QString ek1Metni() const override { return {}; }
 };
 
-class KatalogOrtami : public ::testing::Test {
+class KatalogOrtami : public ::testing::Test, protected testdestek::TestOrtami {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_home.isValid());
-        core::Installation::init(m_home.path());
-        ASSERT_TRUE(core::Schema::ensureDatabase());
-        platform::Registry::setStorePath(m_home.filePath(QStringLiteral("Rorovuvav.conf")));
+        ASSERT_NO_FATAL_FAILURE(ortamKur(QDateTime(QDate(2024, 3, 15), QTime(10, 30))));
         core::regKok = QStringLiteral("Tarvex\\Rorovuvav");
-        platform::Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
         core::kullaniciGorunen = QStringLiteral("Ayşe Yılmaz (ayse)");
         core::yoneticiMi = true;
         core::harfModu = 3;
@@ -51,40 +39,13 @@ protected:
         core::Ayarlar::kaynakAyarla(&m_ayarlar);
     }
     void TearDown() override {
-        core::Pencereler::sifirla();
+        ortamKaldir();
         core::Ayarlar::kaynakAyarla(nullptr);
-        core::baglantiKapat(1);
-        core::baglantiKapat(2);
-        db::Connection::closeAll();
-        core::Installation::reset();
-        platform::Clock::reset();
         core::kullaniciGorunen.clear();
         core::yoneticiMi = false;
         core::harfModu = 0;
     }
 
-    int calistir(const QString& sql, const QVariantList& degerler = {}) {
-        db::Connection cn;
-        cn.open(core::baglantiCumlesi());
-        return cn.execute(sql, degerler);
-    }
-    // The first column of every row of a query.
-    QVariantList sutun(const QString& sql, const QVariantList& degerler = {}) {
-        db::Connection cn;
-        cn.open(core::baglantiCumlesi());
-        db::Recordset rs;
-        rs.open(sql, cn, db::CursorType::Keyset, db::LockType::Optimistic, degerler);
-        QVariantList sonuc;
-        while (!rs.eof()) {
-            sonuc << rs.value(0);
-            rs.moveNext();
-        }
-        return sonuc;
-    }
-    QVariant tek(const QString& sql, const QVariantList& degerler = {}) {
-        const QVariantList s = sutun(sql, degerler);
-        return s.isEmpty() ? QVariant() : s.first();
-    }
     // Adds a live title and answers its id.
     int kitapEkle(const QString& barkod, const QString& adi) {
         calistir(QStringLiteral("insert into kitap (barkod, adi, silindi, isaretli, sabit, fotokopi, vip) "
@@ -107,7 +68,6 @@ protected:
         return tek(QStringLiteral("select sira from sira where elekodu=?"), {elekodu}).toLongLong();
     }
 
-    QTemporaryDir m_home;
     TestAyarlari m_ayarlar;
 };
 

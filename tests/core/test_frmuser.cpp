@@ -4,7 +4,6 @@
 #include "core/frmara.h"
 #include "core/frmuser.h"
 #include "core/giris.h"
-#include "core/installation.h"
 #include "core/kalicilik.h"
 #include "core/kullanicilar.h"
 #include "core/kullanicipencereleri.h"
@@ -12,14 +11,13 @@
 #include "core/metin.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
-#include "core/schema.h"
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/db/recordsetmodel.h"
-#include "platform/registry/registry.h"
 #include "platform/ui/uikaydedici.h"
+#include "support/testortami.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +28,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -43,30 +40,19 @@ namespace {
 
 const QString programBasligi = QStringLiteral("Tarvex Rorovuvav Zelta");
 
-class FrmUserTest : public ::testing::Test {
+class FrmUserTest : public ::testing::Test, protected testdestek::TestOrtami {
 public:
     void SetUp() override {
-        ASSERT_TRUE(m_home.isValid());
-        core::Installation::init(m_home.path());
-        ASSERT_TRUE(core::Schema::ensureDatabase());
-        platform::Registry::setStorePath(m_home.filePath(QStringLiteral("Rorovuvav.conf")));
+        ASSERT_NO_FATAL_FAILURE(ortamKur(QDateTime(QDate(2024, 5, 6), QTime(14, 25))));
         core::regKok = QStringLiteral("Tarvex\\Rorovuvav");
-        platform::Clock::setFixed(QDateTime(QDate(2024, 5, 6), QTime(14, 25)));
         core::oturumuBosalt();
         core::Pencereler::sifirla();
         core::kullaniciPencereleriniKaydet();
         core::aramaPenceresiniKaydet();
     }
     void TearDown() override {
-        core::Pencereler::sifirla();
+        ortamKaldir();
         core::oturumuBosalt();
-        core::baglantiKapat(1);
-        core::baglantiKapat(2);
-        db::Connection::closeAll();
-        core::Installation::reset();
-        platform::Clock::reset();
-        platform::Registry::setStorePath(QString());
-        core::regKok.clear();
     }
 
     frmUser* pencere() { return core::Pencereler::pencere<frmUser>(QStringLiteral("frmUser")); }
@@ -93,14 +79,10 @@ public:
 
     // Logs a user in as the login does.
     void oturumAc(qint32 id) {
-        db::Connection cn;
-        cn.open(core::baglantiCumlesi());
-        db::Recordset rs;
-        rs.open(QStringLiteral("select * from tbuser where id=?"), cn, db::CursorType::Keyset, db::LockType::ReadOnly,
-                {id});
+        const QVariantMap r = satirlar(QStringLiteral("select * from tbuser where id=?"), {id}).value(0);
         core::oturumuDoldur(
-            id, rs.value(QStringLiteral("adi")).toString(), rs.value(QStringLiteral("username")).toString(),
-            rs.value(QStringLiteral("yonetici")).toBool(), rs.value(QStringLiteral("yetkiler")).toString());
+            id, r.value(QStringLiteral("adi")).toString(), r.value(QStringLiteral("username")).toString(),
+            r.value(QStringLiteral("yonetici")).toBool(), r.value(QStringLiteral("yetkiler")).toString());
     }
 
     qint32 kullaniciEkle(const QString& adi, const QString& username, const QString& sifre, bool yonetici,
@@ -116,26 +98,17 @@ public:
 
     // The live row of a user name (one row expected).
     QVariantMap satir(const QString& username) {
-        db::Connection cn;
-        cn.open(core::baglantiCumlesi());
-        db::Recordset rs;
-        rs.open(QStringLiteral("select * from tbuser where silindi=false and username=?"), cn, db::CursorType::Keyset,
-                db::LockType::ReadOnly, {username});
+        const QList<QVariantMap> bulunan =
+            satirlar(QStringLiteral("select * from tbuser where silindi=false and username=?"), {username});
         QVariantMap m;
-        EXPECT_EQ(rs.recordCount(), 1) << username.toStdString();
-        if (rs.recordCount() != 1) return m;
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            m.insert(rs.field(i).name.toLower(), rs.value(i));
+        EXPECT_EQ(bulunan.size(), 1) << username.toStdString();
+        if (bulunan.size() != 1) return m;
+        for (auto it = bulunan.first().cbegin(); it != bulunan.first().cend(); ++it)
+            m.insert(it.key().toLower(), it.value());
         return m;
     }
 
-    int kullaniciSayisi() {
-        db::Connection cn;
-        cn.open(core::baglantiCumlesi());
-        db::Recordset rs;
-        rs.open(QStringLiteral("select count(*) as sayi from tbuser"), cn);
-        return rs.value(QStringLiteral("sayi")).toInt();
-    }
+    int kullaniciSayisi() { return tek(QStringLiteral("select count(*) from tbuser")).toInt(); }
 
     // Presses a toolbar key that opens the finder modally, and acts in the open finder: selects the user's row
     // and runs the action; the finder is closed afterwards when it is still open. Answers whether it opened.
@@ -165,8 +138,6 @@ public:
         QApplication::processEvents(); // toolbars lay out hidden buttons on a posted event
         w->grab().save(klasor + QLatin1Char('/') + ad);
     }
-
-    QTemporaryDir m_home;
 };
 
 TEST(KullaniciKurallari, RightsTextRoundTrip) {

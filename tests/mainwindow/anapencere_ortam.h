@@ -9,17 +9,22 @@
 #include "core/oturum.h"
 #include "core/pencereler.h"
 #include "core/schema.h"
+#include "mainwindow/ayarpaneli.h"
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/gelecekpaneli.h"
 #include "mainwindow/guncelleme.h"
 #include "mainwindow/komuttablosu.h"
 #include "platform/clock/clock.h"
 #include "platform/db/connection.h"
+#include "platform/ini/inifile.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uikaydedici.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -102,30 +107,35 @@ inline void sahtePencereleriKaydet() {
     }
 }
 
-// Settings as the settings tab would give them (only the check boxes the shell reads).
-class SahteAyarlar : public core::AyarKaynagi {
-public:
-    QSet<QString> isaretli;
-    QString ayarMetni(int) const override { return {}; }
-    QDate ayarTarihi(int) const override { return {}; }
-    bool ayarIsareti(const QString& kutuAdi) const override { return isaretli.contains(kutuAdi); }
-    int harfDonusumSecimi() const override { return 0; }
-    QString kapakKlasoruMetni() const override { return {}; }
-    QString ek1Metni() const override { return {}; }
-};
-
 class AnaPencereOrtami : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
         m_ev = m_home.filePath(QStringLiteral("ev"));
         anapencere::kurulumHazirla({QStringLiteral("prog"), QStringLiteral("--home"), m_ev});
+        // A start with the update check on (the settings table is empty) asks an update site that does not
+        // answer, at once; temporary files and the autostart entry of a settings save stay in the test's folder.
+        m_eskiOnbellek = qgetenv("XDG_CACHE_HOME");
+        m_eskiAyarKlasoru = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("onbellek"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+        {
+            platform::IniFile ini(core::Installation::settingsPath());
+            ASSERT_TRUE(ini.load());
+            ini.setValue(QStringLiteral("Kurulum"), QStringLiteral("GuncellemeAdresi"),
+                         QStringLiteral("http://127.0.0.1:9/"));
+            ini.setValue(QStringLiteral("Kurulum"), QStringLiteral("AgZamanAsimi"), QStringLiteral("1"));
+            ASSERT_TRUE(ini.save());
+            core::Installation::init(m_ev);
+        }
+        anapencere::altPanelAdimBeklemesiAyarla(0);
+        GelecekPaneli::adimBeklemesiAyarla(0);
         platform::Registry::setStorePath(m_home.filePath(QStringLiteral("Rorovuvav.conf")));
         core::regKok = QStringLiteral("Tarvex\\Rorovuvav");
         platform::Clock::setFixed(QDateTime(QDate(2024, 5, 6), QTime(9, 30)));
         core::oturumuBosalt();
         core::Pencereler::sifirla();
-        core::Ayarlar::kaynakAyarla(&m_ayarlar);
+        core::Ayarlar::kaynakAyarla(nullptr); // the settings tab of each main window is the source
         acilislar().clear();
         m_ui = std::make_unique<platform::UiKaydedici>();
         m_oncekiBitirici = anapencere::programiHemenBitirAyarla([this] { ++m_bitirmeler; });
@@ -146,6 +156,25 @@ protected:
         platform::Registry::setStorePath(QString());
         core::regKok.clear();
         acilislar().clear();
+        anapencere::altPanelAdimBeklemesiAyarla(5);
+        GelecekPaneli::adimBeklemesiAyarla(5);
+        for (const auto& [ad, eski] :
+             {std::pair{"XDG_CACHE_HOME", m_eskiOnbellek}, {"XDG_CONFIG_HOME", m_eskiAyarKlasoru}}) {
+            if (eski.isNull())
+                qunsetenv(ad);
+            else
+                qputenv(ad, eski);
+        }
+    }
+
+    // The installation's database with the current schema, as the start-up makes it.
+    void veritabaniHazir() { ASSERT_EQ(anapencere::veritabaniOlustur(), QString()); }
+
+    // Ticks a check box of the main window's settings tab (the settings other windows read).
+    static void ayarIsaretle(frmMain* w, const char* kutu, bool isaretli = true) {
+        auto* k = w->findChild<QCheckBox*>(QString::fromLatin1(kutu));
+        ASSERT_NE(k, nullptr) << kutu;
+        k->setChecked(isaretli);
     }
 
     // A main window as the registry makes it.
@@ -165,10 +194,11 @@ protected:
 
     QTemporaryDir m_home;
     QString m_ev;
-    SahteAyarlar m_ayarlar;
     std::unique_ptr<platform::UiKaydedici> m_ui;
     std::function<void()> m_oncekiBitirici;
     int m_bitirmeler = 0;
+    QByteArray m_eskiOnbellek;
+    QByteArray m_eskiAyarKlasoru;
 };
 
 } // namespace anapencere_test

@@ -10,15 +10,19 @@
 #include "core/veritabani.h"
 #include "mainwindow/smshesabi.h"
 #include "mainwindow/yenidenbaslatma.h"
+#include "platform/db/connection.h"
 #include "platform/ini/inifile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
@@ -139,7 +143,8 @@ const QStringList yukleAdimlari = [] {
     for (const char* k : {"isaret", "ISBN", "profilId", "cinsiyet", "TCNo", "arsiv", "yipranmis", "sinifatlat",
                           "kitapkontrol", "sinifatlat", "kodlist", "smssablon", "odunclog"})
         l << QStringLiteral("veritabaniGuncelleme:") + QString::fromLatin1(k);
-    l << "bekle"
+    // The settings table of these starts is empty: loading it turns the update check on.
+    l << "guncellemeKontrolu"
       << "frmSplash:kapat"
       << "tab1:asagi"
       << "yoneticiSayisi";
@@ -200,15 +205,33 @@ TEST_F(FrmMainBaslangic, AFreshHomeShowsTheFirstAdministratorThenTheLoginThenThe
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblversion"))->text(), frmMain::surumMetni());
     EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
     EXPECT_EQ(w->findChild<QTabWidget*>(QStringLiteral("TabMain"))->currentIndex(), 0);
-    EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("btnOduncGoster(0)"))->isHidden());
+    EXPECT_FALSE(w->findChild<QAbstractButton*>(QStringLiteral("btnOduncGoster(0)"))->isHidden());
     EXPECT_TRUE(w->findChild<QToolBar*>(QStringLiteral("menubars(4)"))->findChild<QAction*>("bakim")->isVisible());
     EXPECT_EQ(m_bitirmeler, 0);
+    // Settings never saved: the warnings panel asks for them, the update check is on.
+    auto* uyarilar = w->findChild<QGroupBox*>(QStringLiteral("fraUyarilar"));
+    ASSERT_NE(uyarilar, nullptr);
+    EXPECT_FALSE(uyarilar->isHidden());
+    EXPECT_FALSE(w->findChild<QLabel*>(QStringLiteral("lblActive(1)"))->isHidden());
+    EXPECT_TRUE(core::Ayarlar::chkUpdate());
     resimKaydet(w, QStringLiteral("frmMain_yonetici.png"));
     w->findChild<QTabWidget*>(QStringLiteral("TabMain"))->setCurrentIndex(5); // the widest page
     resimKaydet(w, QStringLiteral("frmMain_yonetici_toplu.png"));
 
+    // The warning's link raises the lower panel.
+    Q_EMIT w->findChild<QLabel*>(QStringLiteral("lblActive(1)"))->linkActivated(QStringLiteral("ayarlar"));
+    EXPECT_EQ(w->tab1Top(), frmMain::panelYukari);
+    w->btnGizle_Click();
+    EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
+
+    // The settings saved with the update check off: the warning goes.
+    ayarIsaretle(w, "chkUpdate", false);
+    ASSERT_TRUE(w->kaydet());
+    EXPECT_TRUE(uyarilar->isHidden());
+
     // The next start: the administrator exists, the what's-new window was seen, the one-time backup is due now
-    // (news is set) but no backup routine is registered yet, so nothing is written.
+    // (news is set) but no backup routine is registered yet, so nothing is written. The saved settings keep the
+    // update check off: the start pauses instead.
     core::Pencereler::sifirla();
     core::kullaniciPencereleriniKaydet();
     anapencere::guncellemePencereleriniKaydet();
@@ -218,6 +241,10 @@ TEST_F(FrmMainBaslangic, AFreshHomeShowsTheFirstAdministratorThenTheLoginThenThe
     ASSERT_TRUE(w2->baslat());
     EXPECT_FALSE(w2->adimlar().contains(QStringLiteral("frmUser")));
     EXPECT_FALSE(w2->adimlar().contains(QStringLiteral("frmNews")));
+    EXPECT_TRUE(w2->adimlar().contains(QStringLiteral("bekle")));
+    EXPECT_FALSE(w2->adimlar().contains(QStringLiteral("guncellemeKontrolu")));
+    EXPECT_FALSE(core::Ayarlar::chkUpdate());
+    EXPECT_TRUE(w2->findChild<QGroupBox*>(QStringLiteral("fraUyarilar"))->isHidden());
     EXPECT_EQ(ikinci.gorulen, QStringList({"frmLogin"}));
     EXPECT_TRUE(regSettings("BackupQuery").isEmpty());
 }
@@ -235,7 +262,7 @@ TEST_F(FrmMainBaslangic, AUserWithTwoRightsSeesOnlyWhatTheyAllow) {
     ASSERT_TRUE(w->baslat());
     EXPECT_FALSE(w->adimlar().contains(QStringLiteral("frmUser")));
     EXPECT_FALSE(w->adimlar().contains(QStringLiteral("bugunPaneli")));
-    EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("btnOduncGoster(0)"))->isHidden());
+    EXPECT_TRUE(w->findChild<QAbstractButton*>(QStringLiteral("btnOduncGoster(0)"))->isHidden());
     EXPECT_EQ(anapencere::smsUserName, QStringLiteral("kutuphane"));
     EXPECT_EQ(anapencere::smsKno, QStringLiteral("77"));
     EXPECT_EQ(anapencere::smsSifre, QStringLiteral("s1"));
@@ -486,7 +513,7 @@ TEST_F(FrmMainBaslangic, ShutDownAsksBeforeTurningTheComputerOffAndRunsTheBackup
     EXPECT_EQ(cikisYedekleri, 1);
     EXPECT_EQ(m_ui->count(), 0);
 
-    m_ayarlar.isaretli.insert(QStringLiteral("chkKapat"));
+    ayarIsaretle(w, "chkKapat");
     m_ui->answerButton(Ui::No);
     w->prgKapat(); // a second unload of the same load: no second backup
     EXPECT_EQ(cikisYedekleri, 1);
@@ -512,4 +539,77 @@ TEST_F(FrmMainBaslangic, ShutDownAsksBeforeTurningTheComputerOffAndRunsTheBackup
     w->close();
     EXPECT_EQ(m_bitirmeler, 1);
     EXPECT_EQ(m_ui->requests(Ui::Kind::Message).size(), 1);
+}
+
+TEST_F(FrmMainBaslangic, TheLowerPanelRaisesOnTheSettingsAndOnTodaysListsFilledByTheStart) {
+    kullaniciVar(QStringLiteral("mudur"), QStringLiteral("x"), true, QStringLiteral("11111111110"));
+    const QDate bugun = platform::Clock::today();
+    auto calistir = [](const QString& sql, const QVariantList& p = {}) {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        cn.execute(sql, p);
+    };
+    calistir(
+        QStringLiteral("insert into uye (numara, ad, soyadi, sinif, silindi) values ('101','Ali','Kaya','5A',false)"));
+    calistir(QStringLiteral(
+        "insert into uye (numara, ad, soyadi, sinif, silindi) values ('102','Ayşe','Demir','6B',false)"));
+    calistir(QStringLiteral("insert into kitap (barkod, adi, yazari, dolap, silindi) values "
+                            "('1001','Çalıkuşu','Reşat Nuri Güntekin','D1',false)"));
+    calistir(QStringLiteral("insert into kitap (barkod, adi, yazari, dolap, silindi) values "
+                            "('1002','Küçük Prens','Antoine de Saint-Exupéry','D2',false)"));
+    const QDate vade = bugun.addDays(15);
+    // Copies 1 and 2 of the first title, copy 3 of the second.
+    for (const auto& [kitap, kod, odunc] : {std::tuple{1, "1", true}, {1, "2", false}, {2, "1", true}})
+        calistir(
+            QStringLiteral("insert into kodlist (kitapId, kodnum, odunc, gelecek, silindi) values (?, ?, ?, ?, false)"),
+            {kitap, QString::fromLatin1(kod), odunc, odunc ? QVariant(vade) : QVariant()});
+    auto odunc = [&](int kopya, int uye, const QVariant& verilis, bool geldi) {
+        calistir(
+            QStringLiteral("insert into odunc (kodlistId, uyeId, verilis, gelecek, geldi, alinma, veren) "
+                           "values (?, ?, ?, ?, ?, ?, 'mudur')"),
+            {kopya, uye, verilis, geldi ? QVariant() : QVariant(vade), geldi, geldi ? QVariant(bugun) : QVariant()});
+    };
+    odunc(1, 1, bugun, false);            // lent today, out
+    odunc(2, 2, bugun.addDays(-9), true); // returned today
+
+    ModalSurucu surucu({{"frmLogin", girisYap(QStringLiteral("mudur"), QStringLiteral("x"))}});
+    frmMain* w = anaPencere();
+    ASSERT_TRUE(w->baslat());
+    w->show();
+    QApplication::processEvents();
+    auto* tab1 = w->findChild<QTabWidget*>(QStringLiteral("tab1"));
+    auto* btnGizle = w->findChild<QToolButton*>(QStringLiteral("btnGizle"));
+    auto sayac = [&](int i) { return w->findChild<QLabel*>(QStringLiteral("lblInfo(%1)").arg(i))->text(); };
+    auto satirlar = [&](const char* izgara) {
+        return w->findChild<QTableView*>(QString::fromLatin1(izgara))->model()->rowCount();
+    };
+    // Today's lists as the start left them.
+    EXPECT_EQ(sayac(0), QStringLiteral("Bügün 1 Adet Kitap Ödünç Verildi"));
+    EXPECT_EQ(sayac(1), QStringLiteral("Bügün 1 Kişiye Kitap Ödünç Verildi"));
+    EXPECT_EQ(satirlar("gridKitaplar(1)"), 1);
+
+    // A loan made after the start: raising the panel refreshes the lists.
+    odunc(3, 2, bugun, false);
+    const char* resimler[] = {"frmMain_ayarlar.png", "frmMain_bugun1.png", "frmMain_bugun2.png", "frmMain_bugun3.png"};
+    for (int sayfa = 0; sayfa < 4; ++sayfa) {
+        SCOPED_TRACE(sayfa);
+        w->tusIslendi = false;
+        w->findChild<QTabWidget*>(QStringLiteral("TabMain"))->setFocus();
+        QTest::keyClick(w->findChild<QTabWidget*>(QStringLiteral("TabMain")), static_cast<Qt::Key>(Qt::Key_1 + sayfa),
+                        Qt::ControlModifier);
+        EXPECT_EQ(w->tab1Top(), frmMain::panelYukari);
+        EXPECT_EQ(tab1->currentIndex(), sayfa);
+        EXPECT_TRUE(btnGizle->isVisible());
+        if (sayfa == 0) {
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtAyar(0)"));
+        }
+        resimKaydet(w, QString::fromLatin1(resimler[sayfa]));
+        btnGizle->click();
+        EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
+        EXPECT_FALSE(btnGizle->isVisible());
+    }
+    EXPECT_EQ(sayac(0), QStringLiteral("Bügün 2 Adet Kitap Ödünç Verildi"));
+    EXPECT_EQ(sayac(1), QStringLiteral("Bügün 2 Kişiye Kitap Ödünç Verildi"));
+    EXPECT_EQ(satirlar("gridAlanlar"), 2);
+    EXPECT_EQ(m_ui->requests(Ui::Kind::Message).size(), 0);
 }

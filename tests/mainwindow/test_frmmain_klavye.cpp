@@ -1,6 +1,10 @@
 // The keyboard shortcuts of the main window: what each key opens, its rights test, the panel and quick-search
 // conditions, the swallowed key event after a shortcut, and Esc.
 #include "anapencere_ortam.h"
+#include "catalogue/kitappencereleri.h"
+#include "core/veritabani.h"
+#include "members/uyepencereleri.h"
+#include "platform/db/recordset.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,7 +13,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
-#include <QToolButton>
 
 using namespace anapencere_test;
 using platform::Ui;
@@ -75,6 +78,7 @@ class FrmMainKlavye : public AnaPencereOrtami {
 protected:
     void SetUp() override {
         AnaPencereOrtami::SetUp();
+        veritabaniHazir();
         sahtePencereleriKaydet();
         w = anaPencere();
         w->show();
@@ -146,7 +150,9 @@ TEST_F(FrmMainKlavye, EachShortcutOpensItsWindowForWhoHoldsItsRight) {
         const Acilis& a = acilislar().first();
         EXPECT_EQ(a.pencere, QString::fromLatin1(p.pencere));
         EXPECT_EQ(a.modal, p.modal);
-        if (p.degisken) EXPECT_EQ(a.degiskenler.value(QString::fromLatin1(p.degisken)), p.deger);
+        if (p.degisken) {
+            EXPECT_EQ(a.degiskenler.value(QString::fromLatin1(p.degisken)), p.deger);
+        }
         EXPECT_EQ(w->isVisible(), p.modal);
     }
 }
@@ -260,7 +266,7 @@ TEST_F(FrmMainKlavye, AFunctionKeyShortcutSwallowsTheNextKeyDown) {
 TEST_F(FrmMainKlavye, EscLowersThePanelThenClosesTheSubMenuThenEndsAtOnce) {
     int cikisYedekleri = 0;
     anapencere::yedekRutinleri().cikisYedegi = [&] { ++cikisYedekleri; };
-    m_ayarlar.isaretli.insert(QStringLiteral("chkKapat"));
+    ayarIsaretle(w, "chkKapat");
     kullaniciOl(true, {6, 7});
     toparla();
     bas(Qt::Key_B);
@@ -316,7 +322,7 @@ TEST_F(FrmMainKlavye, HelpKeyChoosesThePageByWhatIsOpen) {
     w->tab1TopAyarla(frmMain::panelYukari);
     w->tusIslendi = false;
     bas(Qt::Key_F1);
-    w->findChild<QToolButton*>(QStringLiteral("btnOduncGoster(1)"))->show();
+    w->findChild<QAbstractButton*>(QStringLiteral("btnOduncGoster(1)"))->show();
     w->tusIslendi = false;
     bas(Qt::Key_F1);
     const auto adresler = m_ui->requests(Ui::Kind::OpenUrl);
@@ -341,20 +347,64 @@ TEST_F(FrmMainKlavye, MaintenanceAndIdentityCardsGoThroughTheDispatcher) {
 }
 
 TEST_F(FrmMainKlavye, F2SavesTheSettingsOnlyWhileThePanelIsRaised) {
-    // The settings tab's toolbar, as the settings tab puts it on the panel's first page.
-    auto* cubuk = new QToolBar(w->findChild<QWidget*>(QStringLiteral("tab1Sayfa(0)")));
-    cubuk->setObjectName(QStringLiteral("toolAyarKaydet"));
-    QAction* kaydet = cubuk->addAction(QStringLiteral("Ayarları Kaydet[F2]"));
-    kaydet->setObjectName(QStringLiteral("kaydet"));
-    int kayitlar = 0;
-    QObject::connect(kaydet, &QAction::triggered, [&] { ++kayitlar; });
+    // The "kaydet" button of the settings tab's toolbar writes the 31 rows of the settings table.
+    auto satirlar = [] {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        db::Recordset rs;
+        rs.open(QStringLiteral("select * from ayarlar"), cn);
+        return rs.recordCount();
+    };
+    w->findChild<QLineEdit*>(QStringLiteral("txtAyar(0)"))->setText(QStringLiteral("Atatürk İlkokulu"));
     kullaniciOl(false, {});
     toparla();
     bas(Qt::Key_F2);
-    EXPECT_EQ(kayitlar, 0);
+    EXPECT_EQ(satirlar(), 0);
     EXPECT_FALSE(w->tusIslendi);
     w->tab1TopAyarla(frmMain::panelYukari);
     bas(Qt::Key_F2);
-    EXPECT_EQ(kayitlar, 1);
+    EXPECT_EQ(satirlar(), 31);
     EXPECT_TRUE(w->tusIslendi);
+    EXPECT_EQ(m_ui->count(), 0);
+    EXPECT_EQ(core::Ayarlar::txtAyar(0), QStringLiteral("Atatürk İlkokulu"));
+}
+
+TEST_F(FrmMainKlavye, BookAndMemberKeysOpenTheRecordWindowsAndClosingThemShowsTheMainWindowAgain) {
+    // The real windows instead of the stand-ins.
+    core::Pencereler::sifirla();
+    katalog::kitapPencereleriniKaydet();
+    uyeler::uyePencereleriniKaydet();
+    w = anaPencere();
+    kullaniciOl(false, {0, 1});
+    struct Durum {
+        int tus;
+        const char* pencere;
+        const char* sinif;
+    };
+    for (const Durum& d : {Durum{Qt::Key_K, "frmKitapKayit", "frmKitapKayit"}, Durum{Qt::Key_Y, "frmUye", "frmUye"}}) {
+        SCOPED_TRACE(d.pencere);
+        toparla();
+        bas(d.tus);
+        auto* p = qobject_cast<QDialog*>(core::Pencereler::varsa(QString::fromLatin1(d.pencere)));
+        ASSERT_NE(p, nullptr);
+        EXPECT_STREQ(p->metaObject()->className(), d.sinif);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_FALSE(p->isModal());
+        EXPECT_EQ(p->property("frmTip").toString(), QStringLiteral("frmMain"));
+        EXPECT_FALSE(w->isVisible());
+
+        // The window's own "kapat" closes it and brings the main window back.
+        QAction* kapat = p->findChild<QAction*>(QStringLiteral("kapat"));
+        ASSERT_NE(kapat, nullptr);
+        kapat->trigger();
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_TRUE(w->isVisible());
+    }
+
+    // The toolbar's buttons open the same windows.
+    toparla();
+    w->findChild<QToolBar*>(QStringLiteral("menubars(1)"))->findChild<QAction*>(QStringLiteral("uye"))->trigger();
+    EXPECT_TRUE(core::Pencereler::varsa(QStringLiteral("frmUye"))->isVisible());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(m_ui->count(), 0);
 }

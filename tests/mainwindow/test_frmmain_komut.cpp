@@ -49,7 +49,13 @@ TEST(KomutTablosu, BarKeyGivesTheFortyTwoKeysByIndex) {
     EXPECT_EQ(frmMain::barKey(43), QString());
 }
 
-class FrmMainKomut : public AnaPencereOrtami {};
+class FrmMainKomut : public AnaPencereOrtami {
+protected:
+    void SetUp() override {
+        AnaPencereOrtami::SetUp();
+        veritabaniHazir();
+    }
+};
 
 TEST_F(FrmMainKomut, PagesCarryTheirButtonsInOrder) {
     frmMain* w = anaPencere();
@@ -191,7 +197,9 @@ TEST_F(FrmMainKomut, EveryKeyOfTheTableReachesItsActionOrItsWait) {
         const Acilis& a = acilislar().first();
         EXPECT_EQ(a.pencere, QString::fromLatin1(b.pencere));
         EXPECT_EQ(a.modal, b.modal);
-        if (b.degisken) EXPECT_EQ(a.degiskenler.value(QString::fromLatin1(b.degisken)), b.deger);
+        if (b.degisken) {
+            EXPECT_EQ(a.degiskenler.value(QString::fromLatin1(b.degisken)), b.deger);
+        }
         // A modal window leaves the main window on screen; a modeless one hides it.
         EXPECT_EQ(w->isVisible(), b.modal);
         if (!b.modal) core::Pencereler::varsa(a.pencere)->hide();
@@ -352,8 +360,8 @@ TEST_F(FrmMainKomut, MaintenanceRestartAnsweredNoWritesNothing) {
 TEST_F(FrmMainKomut, MaintenanceRestartLeavesTheRequestAndTheScriptAndEndsWithoutTheExitRoutine) {
     int cikisYedekleri = 0;
     anapencere::yedekRutinleri().cikisYedegi = [&] { ++cikisYedekleri; };
-    m_ayarlar.isaretli.insert(QStringLiteral("chkKapat"));
     frmMain* w = anaPencere();
+    ayarIsaretle(w, "chkKapat");
     m_ui->answerButton(Ui::Yes);
     w->komutCalistir(QStringLiteral("bakim"));
 

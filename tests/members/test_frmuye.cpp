@@ -78,13 +78,7 @@ protected:
         QFile f(yol);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    qint32 sonId() {
-        db::Connection cn;
-        cn.open(core::baglantiCumlesi());
-        db::Recordset rs;
-        rs.open(QStringLiteral("select max(id) as n from uye"), cn);
-        return rs.value(QStringLiteral("n")).toInt();
-    }
+    qint32 sonId() { return tek(QStringLiteral("select max(id) from uye")).toInt(); }
     QTemporaryDir m_disari;
 };
 

@@ -1,0 +1,65 @@
+#pragma once
+// The loan rules besides the loan days (oduncgunual.h): books a member may hold, the late fee per day, the
+// blocking limit, the late fees a member has accrued on open overdue loans, the borrower of a lent copy and the
+// late fee of one open loan. Every rule reads the member's live lending profile (uyeprofil, silindi false) or the
+// settings (core::Ayarlar) afresh at each call; nothing is cached and nothing is written.
+//
+// A profile id is the caller's variable: when no live profile has that id, the rule sets it to 0 before it falls
+// back to the settings, so later calls with the same variable go straight to the settings.
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace dolasim {
+
+// Reads a settings text as a number in the Turkish regional format ("1,5", "1.000,5"); an empty text is 0.
+// Answers nothing for a text that is not such a number ("2.5", "abc", "12 kitap") or beyond single precision.
+std::optional<float> bolgeselSayiOku(const QString& metin);
+
+// Late fee per day in TL: the live profile's gecikme (0 included: no fee), else gecikmeBedeli (txtAyar(7)) as
+// a regional number. Any failure (a setting that is not a number, a profile value that cannot be read, a
+// failing lookup) shows the standard error box with the code "BRC0" and its lines, and gives 0. Uses pair 2.
+float gecikmeBedeliAl(qint16& profilId);
+
+// Most books the member may hold: the live profile's sayi when it is not 0, else kitapSayisi (txtAyar(8)) as a
+// leading number (basSayiOku). A failure of the profile step shows the box "BRC1" and gives the setting. A
+// setting beyond the 16-bit range shows "BRC1" and then throws std::range_error: no limit can be given.
+// Uses pair 2.
+qint16 kitapSiniriAl(qint16& profilId);
+
+// The blocking limit in TL: blokeSiniri (txtAyar(9)) as a regional number; a text that is not a number shows
+// the box "BRC3" and gives 0.
+float blokeSiniriAl();
+
+// Late fees accrued on the member's open loans that are overdue: 0 while late fees are off (chkGecikme); else
+// the sum, over the open loans (odunc, geldi false) whose due date lies before today, of gecikmeBedeliAl of the
+// profile times the days late. A due date that is Null adds nothing. VIP rules are the callers' business.
+// Uses pair 1 (closed and reopened) and, through the rate, pair 2. db::DbError reaches the caller.
+float uyeGecikmeBorcu(qint32 uyeId, qint16& profilId);
+
+// The current borrower of a copy, as the late fee of its loan needs it.
+struct OduncUyesi {
+    qint16 profilId = 0; // the profile whose rate applies: 0 (the general rate) for a VIP borrower while
+                         // chkVipProfil is ticked
+    bool vip = false;
+};
+// Looks up the live member (uye.silindi false) holding the copy on an open loan. No such member: both values
+// stay 0 and false. db::DbError reaches the caller.
+OduncUyesi uyePidNo(qint32 kodlistId);
+
+// The late fee of one loan.
+struct GecikmeBedeli {
+    bool uygulanir = false; // false: the list shows "Uygulanmayacak" and carries 0
+    double tutar = 0;       // TL, not rounded
+};
+// The late fee of a copy: none while late fees are off or the copy is on the shelf; none for a VIP borrower
+// while chkVipProfil and ChkVIP(0) are both ticked; otherwise gecikmeBedeliAl of the borrower's profile
+// (uyePidNo) times the days from the due date to today when the due date lies before today, else 0 (a copy due
+// today costs nothing). db::DbError of the borrower lookup reaches the caller.
+GecikmeBedeli oduncGecikmeBedeli(qint32 kodlistId, bool oduncte, const QDate& gelecek);
+
+// The text the loan list shows for a fee: "Uygulanmayacak", or the amount as "#,##0.00 TL".
+QString gecikmeBedeliMetni(const GecikmeBedeli& bedel);
+
+} // namespace dolasim

@@ -1,0 +1,50 @@
+#include "circulation/tahsilatislemleri.h"
+
+#include "circulation/odunckurallari.h"
+#include "core/oturum.h"
+#include "platform/clock/clock.h"
+#include "platform/db/recordset.h"
+
+namespace dolasim {
+
+QString borcaEklendiEki() {
+    return QStringLiteral("- Geri ödenen tutar Üye Borcuna Eklendi");
+}
+
+TahsilatSonucu tahsilatYap(db::Connection& cn, const Tahsilat& t) {
+    TahsilatSonucu sonuc;
+    db::Transaction islem(cn);
+    db::Recordset rs;
+    rs.open(QStringLiteral("select ad, soyadi, borcu, aktif, bloke from uye where id=?"), cn, db::CursorType::Keyset,
+            db::LockType::Optimistic, {t.uyeId});
+    if (rs.recordCount() == 0) return sonuc;
+    sonuc.uyeVar = true;
+    sonuc.eskiBorc = rs.value(QStringLiteral("borcu")).toDouble();
+    sonuc.aktif = rs.value(QStringLiteral("aktif")).toBool();
+    sonuc.bloke = rs.value(QStringLiteral("bloke")).toBool();
+    const QString bilgi = rs.value(QStringLiteral("ad")).toString() + QLatin1Char(' ') +
+                          rs.value(QStringLiteral("soyadi")).toString() + QLatin1Char(' ') + t.aciklama;
+    rs.close();
+
+    const double miktar = t.geriOdeme ? -t.tutar : t.tutar;
+    cn.execute(QStringLiteral("insert into kasa (miktar, girdi, tahsileden, tarih, bilgi) values (?, ?, ?, ?, ?)"),
+               {miktar, QStringLiteral("Girdi"), t.tahsilEden, platform::Clock::today(), bilgi});
+    sonuc.yeniBorc = (!t.geriOdeme || t.borcaEkle) ? sonuc.eskiBorc - miktar : sonuc.eskiBorc;
+    cn.execute(QStringLiteral("update uye set borcu=? where id=?"), {sonuc.yeniBorc, t.uyeId});
+    islem.commit();
+    return sonuc;
+}
+
+bool yenidenAktifEtmeSorulur(const TahsilatSonucu& sonuc) {
+    if (!sonuc.uyeVar) return false;
+    const bool limitAltinda = sonuc.yeniBorc < double(blokeSiniriAl());
+    return limitAltinda && (!sonuc.aktif || sonuc.bloke) && (core::kullaniciYetki[1] || core::yoneticiMi);
+}
+
+void uyeyiAktifEt(db::Connection& cn, qint32 uyeId) {
+    db::Transaction islem(cn);
+    cn.execute(QStringLiteral("update uye set aktif=true, bloke=false where id=?"), {uyeId});
+    islem.commit();
+}
+
+} // namespace dolasim
