@@ -1,37 +1,17 @@
 #include "platform/files/textfile.h"
 
+#include "platform/ini/inifile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace platform {
 
 namespace {
-const char* const codecName = "windows-1254";
-
-QByteArray encode(const QString& text) {
-    QStringEncoder encoder(codecName);
-    QByteArray out = encoder.encode(text);
-    if (!encoder.hasError()) return out;
-    // Something has no Windows-1254 byte: encode one character at a time and put "?" in its place.
-    out.clear();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        QStringEncoder single(codecName);
-        const QByteArray bytes = single.encode(QStringView(text).mid(i, length));
-        out += single.hasError() ? QByteArray("?") : bytes;
-        i += length - 1;
-    }
-    return out;
-}
-
-QString decode(const QByteArray& bytes) {
-    QStringDecoder decoder(codecName);
-    return decoder.decode(bytes);
-}
-
+// Whole-file texts use the same Windows-1254 conversion as INI files.
+QByteArray encode(const QString& text) { return IniFile::encode(text); }
+QString decode(const QByteArray& bytes) { return IniFile::decode(bytes); }
 } // namespace
 
 std::optional<QString> TextFile::read(const QString& path) {
