@@ -1,4 +1,5 @@
 #include "catalogue/kitappencereleri.h"
+#include "circulation/dolasimpencereleri.h"
 #include "core/frmara.h"
 #include "core/kullanicipencereleri.h"
 #include "core/pencereler.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     anapencere::guncellemePencereleriniKaydet();
     katalog::kitapPencereleriniKaydet();
     uyeler::uyePencereleriniKaydet();
+    dolasim::dolasimPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;

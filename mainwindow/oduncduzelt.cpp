@@ -1,6 +1,7 @@
 #include "mainwindow/oduncduzelt.h"
 
 #include "circulation/oduncgunual.h"
+#include "circulation/sureuzatma.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/veritabani.h"
@@ -40,9 +41,7 @@ void oduncIptalYaz(const OduncSatiri& satir) {
     db::Connection cn;
     cn.open(core::baglantiCumlesi());
     db::Transaction islem(cn);
-    cn.execute(QStringLiteral("delete from odunc where id=") + QString::number(satir.oduncNo));
-    cn.execute(QStringLiteral("update kodlist set gelecek=null,silinme=null,odunc=false where id=") +
-               QString::number(satir.kodlistId));
+    dolasim::oduncuKaldir(cn, satir.kodlistId, satir.oduncNo, true);
     islem.commit();
 }
 

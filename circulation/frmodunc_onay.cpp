@@ -1,0 +1,179 @@
+// The loan desk: lending and taking back (the commit buttons), and the count of a member's open loans.
+#include "circulation/frmodunc.h"
+#include "circulation/masakurallari.h"
+#include "circulation/masaokumalari.h"
+#include "circulation/oduncislemleri.h"
+#include "core/kayitalici.h"
+#include "core/ortakislemler.h"
+#include "core/oturum.h"
+#include "core/pencereler.h"
+#include "platform/db/dberror.h"
+#include "platform/ui/ui.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <stdexcept>
+
+namespace {
+
+platform::Ui::Button goster(const dolasim::MasaMesaji& m) {
+    return platform::Ui::message(m.baslik, m.metin, m.dugmeler, m.ikon);
+}
+
+} // namespace
+
+qint16 frmOdunc::kitap_sayisi(qint32 uyeId) {
+    return dolasim::kitap_sayisi(baglanti(), uyeId);
+}
+
+void frmOdunc::btnOnayla_Click(int Index) {
+    if (Index == 1) geriAlmaModu = true;
+    if (geriAlmaModu)
+        geriAl(Index);
+    else
+        oduncVer();
+}
+
+void frmOdunc::geriAl(int taraf) {
+    using platform::Ui;
+    if (!(core::kullaniciYetki[2] || core::yoneticiMi)) {
+        Ui::message(dolasim::masaBasligi(),
+                    QStringLiteral("Kitap geri alma yetkiniz bulunmamaktadır. Lütfen Rorovuvav Yöneticinizle "
+                                   "görüşünüz"),
+                    Ui::Ok, Ui::Icon::Warning);
+        return;
+    }
+    // The question comes before any write.
+    const double bedel = dolasim::sayiOku(lblGecikme[taraf]->property("Tag").toString());
+    Ui::Button cevap = Ui::No;
+    if (bedel > 0) {
+        cevap = goster(dolasim::gecikmeSorusu(lblGecikme[taraf]->text()));
+        if (cevap != Ui::Yes && cevap != Ui::No) return;
+    }
+
+    const int sekme = tabOdunc->currentIndex() == 1 ? 1 : 0;
+    dolasim::GeriAlma g;
+    g.kodlistId = seciliKodlistId;
+    g.oduncId = seciliOduncId;
+    g.uyeId = uyeKayitId[sekme];
+    g.gecikmeBedeli = bedel;
+    g.alan = core::kullaniciGorunen;
+    try {
+        if (dolasim::geriAl(baglanti(), g) == dolasim::GeriAlmaSonucu::Onay001) {
+            core::hataGoster(QStringLiteral("Onay001"));
+            return;
+        }
+    } catch (const db::DbError&) {
+        core::hataGoster(QStringLiteral("Onay003"));
+        return;
+    }
+
+    // The return is committed: fee collection may open now.
+    if (cevap == Ui::Yes) {
+        if (QWidget* tahsilat = core::Pencereler::pencere(QStringLiteral("frmTahsilat"))) {
+            if (auto* alici = dynamic_cast<core::KayitAlici*>(tahsilat)) {
+                alici->knoYaz(uyeKayitId[taraf]);
+                alici->kayityukle();
+            }
+            if (auto* pencere = qobject_cast<QDialog*>(tahsilat)) pencere->exec();
+            delete tahsilat;
+        }
+    }
+
+    if (tabOdunc->currentIndex() == 0 || veriSatirlari(1) <= 1) {
+        temizle();
+        odakla(txtBarkod);
+        varsayilanYap(btnGoster[0], true);
+    } else {
+        const int satir = seciliSatir(1);
+        liste_[1]->removeRow(satir - 1);
+        liste_Click(1);
+    }
+}
+
+void frmOdunc::oduncVer() {
+    using platform::Ui;
+    if (!(core::kullaniciYetki[3] || core::yoneticiMi)) {
+        Ui::message(dolasim::masaBasligi(),
+                    QStringLiteral("Ödünç verme yetkiniz bulunmamaktadır. Lütfen Rorovuvav Yöneticinizle görüşünüz"),
+                    Ui::Ok, Ui::Icon::Warning);
+        return;
+    }
+    const bool coklu = chkCokluOdunc->isChecked();
+    QVector<qint32> kopyalar;
+    if (coklu) {
+        for (int satir = 1; satir <= veriSatirlari(0); ++satir)
+            kopyalar << hucre(0, satir, 0).toInt();
+        // Nothing listed: nothing to lend.
+        if (kopyalar.isEmpty()) return;
+    } else {
+        kopyalar << seciliKodlistId;
+    }
+
+    dolasim::OduncKarari karar;
+    try {
+        dolasim::OduncDurumu d;
+        // The member of the lend tab, whatever was looked up on the return tab since.
+        d.uyePasif = uyePasifSekme[0];
+        d.uyeBloke = uyeBlokeSekme[0];
+        d.uyeVip = uyeVip[0];
+        d.uyeProfilId = uyeProfilId[0];
+        d.uyeDuzenlemeYetkisi = core::kullaniciYetki[1] || core::yoneticiMi;
+        d.coklu = coklu;
+        if (coklu) {
+            const dolasim::ListeBayraklari b = dolasim::listeBayraklari(baglanti(), kopyalar);
+            listeVip = b.vip;
+            listeSabit = b.sabit;
+            listeFotokopi = b.fotokopi;
+            d.vip = listeVip;
+            d.sabit = listeSabit;
+            d.fotokopi = listeFotokopi;
+        } else {
+            d.vip = kitapVip;
+            d.sabit = kitapSabit;
+            d.fotokopi = kitapFotokopi;
+        }
+        d.eldeki = kitap_sayisi(uyeKayitId[0]);
+        d.verilecek = int(kopyalar.size());
+        karar = dolasim::oduncKarari(d);
+    } catch (const db::DbError&) {
+        core::hataGoster(QStringLiteral("Onay002"));
+        return;
+    } catch (const std::range_error&) {
+        // The book limit could not be read; its box has been shown.
+        return;
+    }
+    if (karar.ret) {
+        goster(*karar.ret);
+        if (karar.onayKapat) btnOnayla[0]->setEnabled(false);
+        return;
+    }
+    if (karar.soru && goster(*karar.soru) != Ui::Yes) return;
+    if (cmbDtGelis->date() <= cmbDtVerilis->date()) {
+        Ui::message(dolasim::masaBasligi(),
+                    QStringLiteral("Kitapların geri getirileceği tarih verileceği tarihten küçük olamaz"), Ui::Ok,
+                    Ui::Icon::Warning);
+        return;
+    }
+
+    dolasim::OduncVerme v;
+    v.uyeId = uyeKayitId[0];
+    v.kodlistIdler = kopyalar;
+    v.verilis = cmbDtVerilis->date();
+    v.gelecek = cmbDtGelis->date();
+    v.veren = core::kullaniciGorunen;
+    try {
+        dolasim::oduncVer(baglanti(), v);
+    } catch (const db::DbError&) {
+        core::hataGoster(QStringLiteral("Onay002"));
+        return;
+    }
+    temizle();
+    odakla(txtBarkod);
+}

@@ -1,0 +1,121 @@
+// The main window with the real lending and cash windows: its keys and quick search open them as the commands
+// say, and closing a modeless one brings the main window back.
+#include "anapencere_ortam.h"
+#include "circulation/dolasimpencereleri.h"
+#include "core/veritabani.h"
+#include "mainwindow/hizliarama.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace anapencere_test;
+
+namespace {
+
+class DolasimPencereleri : public AnaPencereOrtami {
+protected:
+    void SetUp() override {
+        AnaPencereOrtami::SetUp();
+        veritabaniHazir();
+        core::Pencereler::sifirla();
+        dolasim::dolasimPencereleriniKaydet();
+        w = anaPencere();
+        w->show();
+        odakla();
+    }
+
+    void odakla() {
+        w->show();
+        w->activateWindow();
+        w->findChild<QTabWidget*>(QStringLiteral("TabMain"))->setFocus();
+        QApplication::processEvents();
+    }
+
+    void bas(int tus) {
+        QWidget* hedef = QApplication::focusWidget();
+        if (!hedef || hedef->window() != w) hedef = w;
+        QTest::keyClick(hedef, static_cast<Qt::Key>(tus));
+    }
+
+    // Member "100" holding one copy of book "0000000001234".
+    void oduncHazirla() {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        cn.execute(QStringLiteral("insert into uye (numara, ad, soyadi, aktif, vip, bloke, borcu, profilId, silindi, "
+                                  "arsiv, silinecek) values ('100', 'Ayşe', 'Yılmaz', true, false, false, 0, 0, "
+                                  "false, false, 0)"));
+        cn.execute(QStringLiteral("insert into kitap (barkod, adi, silindi, sabit, fotokopi, vip, silinecek) values "
+                                  "('0000000001234', 'Çalıkuşu', false, false, false, false, 0)"));
+        cn.execute(QStringLiteral("insert into kodlist (kitapId, kodnum, odunc, kayip, silindi) select max(id), '1', "
+                                  "true, false, false from kitap"));
+        const QDate bugun = platform::Clock::today();
+        cn.execute(QStringLiteral("insert into odunc (kodlistId, uyeId, verilis, gelecek, geldi, veren) select "
+                                  "(select max(id) from kodlist), (select max(id) from uye), ?, ?, false, 'Veren'"),
+                   {bugun.addDays(-5), bugun.addDays(10)});
+    }
+
+    frmMain* w = nullptr;
+};
+
+TEST_F(DolasimPencereleri, CashKeysOpenTheCashBoxAndTheCashListModelessAndClosingBringsTheMainWindowBack) {
+    kullaniciOl(false, {4});
+    struct Durum {
+        int tus;
+        const char* pencere;
+        const char* sinif;
+    };
+    for (const Durum& d : {Durum{Qt::Key_S, "frmkasa", "frmkasa"}, Durum{Qt::Key_W, "frmKasaListe", "frmKasaListe"}}) {
+        SCOPED_TRACE(d.pencere);
+        odakla();
+        bas(d.tus);
+        QWidget* p = core::Pencereler::varsa(QString::fromLatin1(d.pencere));
+        ASSERT_NE(p, nullptr);
+        EXPECT_STREQ(p->metaObject()->className(), d.sinif);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_FALSE(p->isModal());
+        EXPECT_FALSE(w->isVisible());
+        if (QString::fromLatin1(d.pencere) == QLatin1String("frmKasaListe"))
+            EXPECT_FALSE(p->property("kasaGoster").toBool());
+
+        QAction* kapat = p->findChild<QAction*>(QStringLiteral("kapat"));
+        ASSERT_NE(kapat, nullptr);
+        kapat->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_EQ(m_ui->count(), 0);
+}
+
+TEST_F(DolasimPencereleri, QuickSearchByMemberNumberShowsTheDeskOnTheReturnTabWithTheMembersLoans) {
+    kullaniciOl(false, {2, 3});
+    oduncHazirla();
+    auto* hizli = w->findChild<HizliArama*>();
+    ASSERT_NE(hizli, nullptr);
+    hizli->optHizli(1)->click();
+    hizli->txtAra()->setText(QStringLiteral("100"));
+
+    // The desk is modal: look at it while it is shown, then close it with Esc.
+    int satirlar = -1;
+    int sekme = -1;
+    QString sinif;
+    QTimer::singleShot(0, [&] {
+        QWidget* masa = QApplication::activeModalWidget();
+        if (!masa) return;
+        sinif = QString::fromLatin1(masa->metaObject()->className());
+        sekme = masa->findChild<QTabWidget*>(QStringLiteral("tabOdunc"))->currentIndex();
+        if (auto* liste = masa->findChild<QTableWidget*>(QStringLiteral("liste(1)"))) satirlar = liste->rowCount();
+        QTest::keyClick(masa, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(hizli->ara());
+    EXPECT_EQ(sinif, QStringLiteral("frmOdunc"));
+    EXPECT_EQ(sekme, 1);
+    EXPECT_EQ(satirlar, 1);
+}
+
+} // namespace
