@@ -496,8 +496,15 @@ void frmOdunc::grid() {
     }
 }
 
-// The opening steps: also run again after the window closes, so that its next use starts afresh.
+// The opening steps.
 void frmOdunc::formYukle() {
+    ilkHaleGetir();
+    ayarlariOku();
+}
+
+// The controls and the state as the desk opens: also run when the window closes, so that nothing of a closed desk is
+// left for its next use.
+void frmOdunc::ilkHaleGetir() {
     grid();
     for (int n = 0; n < 2; ++n) {
         uyeKayitId[n] = 0;
@@ -535,10 +542,23 @@ void frmOdunc::formYukle() {
     btnOduncIptal[0]->setEnabled(false);
     btnOnayla[0]->setText(QStringLiteral("Ödünç Verme İşlemini Tamamla [F12]"));
     btnGoster[1]->setEnabled(false);
+    // The return tab's commands wait for a member's loans.
+    btnSureUzat[1]->setEnabled(false);
+    btnOduncIptal[1]->setEnabled(false);
+    // What return mode locked on the lend tab opens again.
     txtNumara[0]->setEnabled(true);
     cmbDtVerilis->setEnabled(true);
     cmbDtGelis->setEnabled(true);
     cmdBarBul[1]->setEnabled(true);
+    cmdBarBul[1]->actions().first()->setEnabled(true);
+}
+
+// What the desk takes from the main window's settings, the logged-in user and today's date as it opens.
+void frmOdunc::ayarlariOku() {
+    const QString sinif = core::Ayarlar::chkSinif() ? QStringLiteral("Sınıfı") : QStringLiteral("Grubu");
+    for (QTableWidget* t : grdUye_)
+        t->setHorizontalHeaderItem(4, new QTableWidgetItem(sinif));
+    lblUser->setText(core::kullaniciGorunen);
 
     const QDate bugun = platform::Clock::today();
     cmbDtVerilis->setDate(bugun);
@@ -554,10 +574,23 @@ void frmOdunc::formYukle() {
     yuklendi_ = true;
 }
 
+// A closed desk opens again at its next use (the main window's lookup or showing it): it reads the settings then,
+// not when it closed, so that a setting changed meanwhile counts.
+void frmOdunc::kullanimaHazirla() {
+    if (!yuklendi_) ayarlariOku();
+}
+
+void frmOdunc::showEvent(QShowEvent* olay) {
+    kullanimaHazirla();
+    QDialog::showEvent(olay);
+}
+
 void frmOdunc::done(int sonuc) {
     QDialog::done(sonuc);
-    adoKitap_->close();
-    formYukle();
+    // A desk closed before any lookup, or closed twice, has no row set open.
+    if (adoKitap_->isOpen()) adoKitap_->close();
+    ilkHaleGetir();
+    yuklendi_ = false;
 }
 
 void frmOdunc::changeEvent(QEvent* olay) {
@@ -677,7 +710,6 @@ int frmOdunc::tusIsle(QKeyEvent* olay) {
     const Qt::KeyboardModifiers degistirici = olay->modifiers() & ~Qt::KeypadModifier;
     const int sekme = tabOdunc->currentIndex();
     const auto basilabilir = [](QWidget* w) { return w && w->isVisibleTo(w->window()) && w->isEnabled(); };
-    const auto gorunur = [](QWidget* w) { return w && w->isVisibleTo(w->window()); };
     bool acti = true;
     switch (tus) {
     case Qt::Key_F1:
@@ -726,6 +758,17 @@ int frmOdunc::tusIsle(QKeyEvent* olay) {
         break;
     }
     return acti ? 1 : 0;
+}
+
+// A control on a tab keeps its own shown or hidden setting while another tab is in front: the keys and the member
+// grid's click go by that setting, not by which tab shows.
+bool frmOdunc::gorunur(const QWidget* w) const {
+    if (!w) return false;
+    for (int i = 0; i < tabOdunc->count(); ++i) {
+        const QWidget* sayfa = tabOdunc->widget(i);
+        if (sayfa->isAncestorOf(w)) return w->isVisibleTo(sayfa);
+    }
+    return w->isVisibleTo(this);
 }
 
 void frmOdunc::varsayilanYap(QPushButton* dugme, bool varsayilan) {

@@ -39,6 +39,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 class QTabWidget;
 class QTableWidget;
 class QToolBar;
@@ -65,7 +66,12 @@ public:
     // Public routines.
     using core::KayitAlici::bul;
     void bul(qint16 indeks) override;
-    Q_INVOKABLE void bul(int indeks) { bul(static_cast<qint16>(indeks)); }
+    // The main window's quick search and due-today list call this one: a desk closed since its last use reads the
+    // settings again first, as a freshly opened desk does.
+    Q_INVOKABLE void bul(int indeks) {
+        kullanimaHazirla();
+        bul(static_cast<qint16>(indeks));
+    }
     void islemyap(quint8& islem) override;
     void temizle();
     void grid();
@@ -164,6 +170,7 @@ public:
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     void changeEvent(QEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
 
 private:
     // Layout (frmodunc.cpp).
@@ -173,6 +180,13 @@ private:
     QTableWidget* listeOlustur(const QString& ad);
     QTableWidget* uyeGridiOlustur(const QString& ad);
     void formYukle();
+    // formYukle in two halves: the controls and state back to their opening values (also when the desk closes),
+    // and what the desk takes from the settings, the user and the clock (at its next use after a close).
+    void ilkHaleGetir();
+    void ayarlariOku();
+    void kullanimaHazirla();
+    // Whether a control is shown by its own setting and its containers', whichever tab is in front.
+    bool gorunur(const QWidget* w) const;
     int tusIsle(QKeyEvent* olay);
     void varsayilanYap(QPushButton* dugme, bool varsayilan);
     void isaretciYaz(QLineEdit* kutu, const QString& istem, bool odakta);
@@ -192,6 +206,8 @@ private:
     // Lending and taking back (frmodunc_onay.cpp).
     void geriAl(int taraf);
     void oduncVer();
+
+    // Further members.
 
     QTableWidget* liste_[3] = {nullptr, nullptr, nullptr};
     QTableWidget* grdUye_[2] = {nullptr, nullptr};

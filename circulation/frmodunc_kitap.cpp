@@ -97,7 +97,11 @@ void frmOdunc::kitapAra() {
         sonSiraNo = kodVar ? txtSira->text() : QString();
         const QString numara = dolasim::kitapNumarasiNormallestir(txtBarkod->text(), chkBarkodKitap->isChecked());
         txtBarkod->setText(numara);
-        dolasim::kitapNumarayla(rs, baglanti(), numara, kodVar ? txtSira->text().trimmed() : QString());
+        // A typed copy code restricts the copies even when it is made of blanks only.
+        if (kodVar)
+            dolasim::kitapNumaraVeKoduyla(rs, baglanti(), numara, txtSira->text());
+        else
+            dolasim::kitapNumarayla(rs, baglanti(), numara);
     }
 
     // 5. Nothing found.

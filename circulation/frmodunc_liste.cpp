@@ -141,7 +141,6 @@ void frmOdunc::liste_Click(int Index) {
         // 3. Several copies in multi-lend: only the clicked title's warnings.
         if (chkCokluOdunc->isChecked() && veriSatirlari(0) >= 2) {
             try {
-                db::Recordset rs;
                 dolasim::kitapKopyasiyla(adoKitap(), baglanti(), seciliKodlistId);
                 kitapVip = kitapFotokopi = kitapSabit = false;
                 lblUyari->hide();
@@ -174,10 +173,15 @@ void frmOdunc::liste_Click(int Index) {
             cmbDtGelis->setDate(bugun.addDays(dolasim::oduncGunuAl(false, genel)));
             txtNumara[0]->clear();
         } else {
-            yukle();
+            // A failing read must not leave the click half done without a word.
+            try {
+                yukle();
+            } catch (const db::DbError&) {
+                core::hataGoster(QStringLiteral("OduncListe003"));
+            }
         }
         txtNumara[0]->setEnabled(!geriAlmaModu);
-        btnGoster[1]->setEnabled(!geriAlmaModu && !txtNumara[0]->text().isEmpty());
+        btnGoster[1]->setEnabled(!geriAlmaModu);
         cmbDtVerilis->setEnabled(!geriAlmaModu);
         cmbDtGelis->setEnabled(!geriAlmaModu);
         cmdBarBul[1]->actions().first()->setEnabled(!geriAlmaModu);
@@ -205,11 +209,11 @@ void frmOdunc::yukle() {
     const QVariant gelecek = rs.value(QStringLiteral("gelecek"));
     cmbDtGelis->setDate(gelecek.isNull() ? platform::Clock::today() : gelecek.toDateTime().date());
     cmbDtVerilis->setDate(rs.value(QStringLiteral("verilis")).toDateTime().date());
-    uyeAra(1);
+    btnGoster_Click(1);
 }
 
 void frmOdunc::grdUye_Click(int Index) {
-    if (cerKitap->isVisible()) {
+    if (gorunur(cerKitap)) {
         cerKitap->hide();
         return;
     }

@@ -26,6 +26,19 @@ platform::Ui::Button goster(const dolasim::MasaMesaji& m) {
     return platform::Ui::message(m.baslik, m.metin, m.dugmeler, m.ikon);
 }
 
+// The caption of the lend tab's button while its list has a lent copy selected (return mode).
+const QString geriAlmaBasligi = QStringLiteral("Geri Alma İşlemini Tamamla [F12]");
+
+// Whether the desk's selection (seciliKodlistId, seciliOduncId, shared by the lists of both tabs) is that of the
+// current row of the list of tab taraf. The lend list carries no loan id; its copy's open loan is what the row
+// click loaded.
+bool secimSatiraAit(const frmOdunc& masa, int taraf) {
+    const int satir = masa.seciliSatir(taraf);
+    if (satir == 0) return true;
+    if (masa.hucre(taraf, satir, 0).toInt() != masa.seciliKodlistId) return false;
+    return taraf == 0 || masa.hucre(taraf, satir, 10).toInt() == masa.seciliOduncId;
+}
+
 } // namespace
 
 qint16 frmOdunc::kitap_sayisi(qint32 uyeId) {
@@ -34,7 +47,11 @@ qint16 frmOdunc::kitap_sayisi(qint32 uyeId) {
 
 void frmOdunc::btnOnayla_Click(int Index) {
     if (Index == 1) geriAlmaModu = true;
-    if (geriAlmaModu)
+    // Button 0 takes back only while the lend tab itself is in return mode, as its caption shows. The mode that
+    // button 1 leaves behind belongs to the return tab: it must not turn the lending of the lend tab's list into
+    // the return of a loan the return tab selected.
+    const bool geriAlma = Index == 1 || (geriAlmaModu && btnOnayla[0]->text() == geriAlmaBasligi);
+    if (geriAlma)
         geriAl(Index);
     else
         oduncVer();
@@ -48,6 +65,14 @@ void frmOdunc::geriAl(int taraf) {
                                    "görüşünüz"),
                     Ui::Ok, Ui::Icon::Warning);
         return;
+    }
+    // The return takes back the loan of the row that its own tab's list has selected. When the shared selection
+    // was set since by the other tab's list, this row is selected again as a click on it does, so that the loan
+    // taken back, the fee charged and the row removed afterwards are one and the same.
+    if (!secimSatiraAit(*this, taraf)) {
+        liste_Click(taraf);
+        // The lend list's row turned out to be a copy on the shelf: nothing to take back.
+        if (taraf == 0 && !(geriAlmaModu && btnOnayla[0]->text() == geriAlmaBasligi)) return;
     }
     // The question comes before any write.
     const double bedel = dolasim::sayiOku(lblGecikme[taraf]->property("Tag").toString());

@@ -11,8 +11,13 @@ namespace dolasim {
 // The description of a reset row: "Kasa Sıfırlama İşlemi".
 QString kasaSifirlamaBilgisi();
 
-// The sum of miktar over every kasa row (collections, refunds and earlier resets); 0 for an empty table.
-// db::DbError reaches the caller.
+// A sum of amounts of money as the money type keeps it: to four decimal places. The engine adds the amounts as
+// binary fractions, so amounts that cancel out (10,10 + 20,20 - 30,30) can leave a trace such as -3.5e-15;
+// brought back to the money's places they give exactly 0, as the money type's own exact sum does.
+double paraToplami(double toplam);
+
+// The sum of miktar over every kasa row (collections, refunds and earlier resets), as paraToplami keeps it; 0 for
+// an empty table. db::DbError reaches the caller.
 double kasaToplami(db::Connection& cn);
 
 // Every column of the kasa rows dated from 20 days before bugun through bugun, both days included, the latest

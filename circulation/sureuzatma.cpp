@@ -58,10 +58,12 @@ QDate tarihOku(const QString& metin) {
 
 UzatmaCevabi uzatmaCevabiOku(const QString& cevap, bool tamam, const QDate& gelecek) {
     UzatmaCevabi sonuc;
+    // Only an answer with nothing in it ends the command; blanks alone are an answer that is neither a date nor a
+    // number. Around a date or a number, blanks do not count.
+    if (!tamam || cevap.isEmpty()) return sonuc;
     const QString t = cevap.trimmed();
-    if (!tamam || t.isEmpty()) return sonuc;
     sonuc.tur = UzatmaCevabiTuru::Gecersiz;
-    if (!gelecek.isValid()) return sonuc;
+    if (t.isEmpty() || !gelecek.isValid()) return sonuc;
 
     const QDate tarih = tarihOku(t);
     if (tarih.isValid()) {

@@ -17,7 +17,7 @@ namespace dolasim {
 
 // What the answer to "Süre Uzat" asks for.
 enum class UzatmaCevabiTuru {
-    Vazgecildi,  // an empty answer or Cancel: the command ends without a word
+    Vazgecildi,  // an empty answer (nothing typed) or Cancel: the command ends without a word
     Tarih,       // a date later than the current due date
     OncekiTarih, // a date on or before the current due date
     GunSayisi,   // a number of days, at least one
@@ -31,7 +31,7 @@ struct UzatmaCevabi {
 };
 
 // Reads the answer to the extension's input box for a loan due on gelecek:
-// - an empty answer (blanks only) or Cancel (tamam false): Vazgecildi;
+// - an empty answer (nothing typed) or Cancel (tamam false): Vazgecildi; blanks alone are Gecersiz;
 // - a date as the system writes it ("dd.mm.yyyy", also "/" or "-" between the numbers, a two-digit year, an
 //   ISO date, with or without a time), or a day and month alone ("15.06", "15/6") in the current year: Tarih
 //   when it is later than gelecek, else OncekiTarih;

@@ -38,7 +38,7 @@ TEST(SureUzatmaCevabi, AnswersAreReadAsDatesFirstThenAsDaysCountedFromTheDueDate
     };
     const Durum durumlar[] = {
         {"", true, UzatmaCevabiTuru::Vazgecildi, {}, 0},
-        {"   ", true, UzatmaCevabiTuru::Vazgecildi, {}, 0},
+        {"   ", true, UzatmaCevabiTuru::Gecersiz, {}, 0},  // blanks are an answer, and not a valid one
         {"3", false, UzatmaCevabiTuru::Vazgecildi, {}, 0}, // Cancel, whatever was typed
         {"3", true, UzatmaCevabiTuru::GunSayisi, QDate(2024, 3, 23), 3},
         {" 10 ", true, UzatmaCevabiTuru::GunSayisi, QDate(2024, 3, 30), 10},
