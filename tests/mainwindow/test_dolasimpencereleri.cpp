@@ -3,11 +3,14 @@
 #include "anapencere_ortam.h"
 #include "circulation/dolasimpencereleri.h"
 #include "core/veritabani.h"
+#include "mainwindow/gelecekpaneli.h"
 #include "mainwindow/hizliarama.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -43,8 +46,8 @@ protected:
         QTest::keyClick(hedef, static_cast<Qt::Key>(tus));
     }
 
-    // Member "100" holding one copy of book "0000000001234".
-    void oduncHazirla() {
+    // Member "100" holding one copy of book "0000000001234", due on the given day (default: in ten days).
+    void oduncHazirla(QDate gelecek = QDate()) {
         db::Connection cn;
         cn.open(core::baglantiCumlesi());
         cn.execute(QStringLiteral("insert into uye (numara, ad, soyadi, aktif, vip, bloke, borcu, profilId, silindi, "
@@ -55,9 +58,10 @@ protected:
         cn.execute(QStringLiteral("insert into kodlist (kitapId, kodnum, odunc, kayip, silindi) select max(id), '1', "
                                   "true, false, false from kitap"));
         const QDate bugun = platform::Clock::today();
+        if (!gelecek.isValid()) gelecek = bugun.addDays(10);
         cn.execute(QStringLiteral("insert into odunc (kodlistId, uyeId, verilis, gelecek, geldi, veren) select "
                                   "(select max(id) from kodlist), (select max(id) from uye), ?, ?, false, 'Veren'"),
-                   {bugun.addDays(-5), bugun.addDays(10)});
+                   {bugun.addDays(-5), gelecek});
     }
 
     frmMain* w = nullptr;
@@ -116,6 +120,37 @@ TEST_F(DolasimPencereleri, QuickSearchByMemberNumberShowsTheDeskOnTheReturnTabWi
     EXPECT_EQ(sinif, QStringLiteral("frmOdunc"));
     EXPECT_EQ(sekme, 1);
     EXPECT_EQ(satirlar, 1);
+}
+
+TEST_F(DolasimPencereleri, TheDueTodayListHandsTheCopyToTheDeskWhichSwitchesToTakingItBack) {
+    kullaniciOl(false, {2, 3});
+    const QDate bugun = platform::Clock::today();
+    oduncHazirla(bugun);
+    GelecekPaneli::adimBeklemesiAyarla(0);
+    QWidget ana;
+    auto* panel = new GelecekPaneli(&ana);
+    panel->hazirla();
+    panel->dtOduncKitaplar()->setSelectedDate(bugun);
+    ASSERT_EQ(panel->liste()->rowCount(), 1);
+
+    int sekme = -1;
+    int satirlar = -1;
+    QString onay;
+    QString sinif;
+    QTimer::singleShot(0, [&] {
+        QWidget* masa = QApplication::activeModalWidget();
+        if (!masa) return;
+        sinif = QString::fromLatin1(masa->metaObject()->className());
+        sekme = masa->findChild<QTabWidget*>(QStringLiteral("tabOdunc"))->currentIndex();
+        if (auto* liste = masa->findChild<QTableWidget*>(QStringLiteral("liste(0)"))) satirlar = liste->rowCount();
+        if (auto* b = masa->findChild<QPushButton*>(QStringLiteral("btnOnayla(0)"))) onay = b->text();
+        QTest::keyClick(masa, Qt::Key_Escape);
+    });
+    panel->liste_MouseDown(0, 9);
+    EXPECT_EQ(sinif, QStringLiteral("frmOdunc"));
+    EXPECT_EQ(sekme, 0);
+    EXPECT_EQ(satirlar, 1);
+    EXPECT_EQ(onay, QStringLiteral("Geri Alma İşlemini Tamamla [F12]"));
 }
 
 } // namespace
