@@ -6,6 +6,7 @@
 // The library is the one bench_lookups caches (generated when missing); the writes run on a copy of it.
 // Environment: TARVEX_BENCH_SCALE (default 1), TARVEX_BENCH_DATA (another folder for the cached file).
 #include "bench/librarygenerator.h"
+#include "bench/rawsqlite.h"
 #include "circulation/masasorgulari.h"
 #include "circulation/oduncislemleri.h"
 #include "circulation/tahsilatislemleri.h"
@@ -14,7 +15,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
 #include "platform/db/jetdate.h"
-#include "platform/db/jetfunctions.h"
 #include "platform/db/recordset.h"
 
 #include <QDir>
@@ -72,11 +72,7 @@ db::Connection& layer() {
 sqlite3* raw() {
     static sqlite3* handle = nullptr;
     if (!handle) {
-        if (sqlite3_open_v2(desk().path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "raw open failed\n");
-            std::exit(1);
-        }
-        db::registerJetFunctions(handle);
+        handle = bench::openRawSqlite(desk().path);
         sqlite3_busy_timeout(handle, 5000);
         // The same durability as the program's connections: a commit waits for the disk.
         sqlite3_exec(handle, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
@@ -84,62 +80,10 @@ sqlite3* raw() {
     return handle;
 }
 
-class Raw {
+// A statement on the raw connection; it reads text columns as QStrings, as the circulation side hands them out.
+class Raw : public bench::RawStatement {
 public:
-    explicit Raw(const char* sql) {
-        if (sqlite3_prepare_v3(raw(), sql, -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "raw prepare failed: %s\n%s\n", sqlite3_errmsg(raw()), sql);
-            std::exit(1);
-        }
-    }
-    ~Raw() { sqlite3_finalize(m_stmt); }
-    Raw& bind(int i, sqlite3_int64 v) {
-        sqlite3_bind_int64(m_stmt, i, v);
-        return *this;
-    }
-    Raw& bind(int i, double v) {
-        sqlite3_bind_double(m_stmt, i, v);
-        return *this;
-    }
-    Raw& bind(int i, const QString& v) {
-        const QByteArray b = v.toUtf8();
-        sqlite3_bind_text(m_stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    // Steps to the end reading every column; returns the rows.
-    int run() {
-        int rows = 0;
-        const int n = sqlite3_column_count(m_stmt);
-        while (sqlite3_step(m_stmt) == SQLITE_ROW) {
-            for (int i = 0; i < n; ++i) {
-                if (sqlite3_column_type(m_stmt, i) == SQLITE_TEXT) {
-                    QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
-                                                  sqlite3_column_bytes(m_stmt, i));
-                    benchmark::DoNotOptimize(s);
-                } else {
-                    double v = sqlite3_column_double(m_stmt, i);
-                    benchmark::DoNotOptimize(v);
-                }
-            }
-            ++rows;
-        }
-        sqlite3_reset(m_stmt);
-        return rows;
-    }
-    sqlite3_int64 scalar() {
-        sqlite3_int64 v = 0;
-        if (sqlite3_step(m_stmt) == SQLITE_ROW) v = sqlite3_column_int64(m_stmt, 0);
-        sqlite3_reset(m_stmt);
-        return v;
-    }
-    int changes() {
-        sqlite3_step(m_stmt);
-        sqlite3_reset(m_stmt);
-        return sqlite3_changes(raw());
-    }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
+    explicit Raw(const char* sql) : RawStatement(raw(), sql, Text::AsQString) {}
 };
 
 void exec(const char* sql) {

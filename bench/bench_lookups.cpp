@@ -7,16 +7,15 @@
 // Environment: TARVEX_BENCH_SCALE (default 1), TARVEX_BENCH_DATA (another folder for the cached file),
 // TARVEX_BENCH_PLANS=1 prints the SQLite text and query plan of each pair before running.
 #include "bench/librarygenerator.h"
+#include "bench/rawsqlite.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
 #include "platform/db/jetdate.h"
-#include "platform/db/jetfunctions.h"
 #include "platform/db/recordset.h"
 #include "platform/db/translator.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -153,74 +152,11 @@ qint64 layerLookup(db::Recordset& rs, const QString& sql, const QVariantList& pa
 // ---- Raw side.
 
 sqlite3* rawConnection() {
-    static sqlite3* handle = nullptr;
-    if (!handle) {
-        if (sqlite3_open_v2(library().path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) !=
-            SQLITE_OK) {
-            std::fprintf(stderr, "raw open failed: %s\n", sqlite3_errmsg(handle));
-            std::exit(1);
-        }
-        db::registerJetFunctions(handle); // the columns are declared COLLATE TR
-    }
+    static sqlite3* const handle = bench::openRawSqlite(library().path);
     return handle;
 }
 
-class RawStatement {
-public:
-    explicit RawStatement(const char* sql) {
-        if (sqlite3_prepare_v3(rawConnection(), sql, -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "raw prepare failed: %s\n%s\n", sqlite3_errmsg(rawConnection()), sql);
-            std::exit(1);
-        }
-    }
-    ~RawStatement() { sqlite3_finalize(m_stmt); }
-    RawStatement(const RawStatement&) = delete;
-    RawStatement& operator=(const RawStatement&) = delete;
-    sqlite3_stmt* get() const { return m_stmt; }
-
-    // Steps through every row reading every column; resets the statement; returns the rows read.
-    qint64 run() {
-        qint64 rows = 0;
-        const int n = sqlite3_column_count(m_stmt);
-        while (sqlite3_step(m_stmt) == SQLITE_ROW) {
-            for (int i = 0; i < n; ++i) {
-                switch (sqlite3_column_type(m_stmt, i)) {
-                case SQLITE_INTEGER: {
-                    sqlite3_int64 v = sqlite3_column_int64(m_stmt, i);
-                    benchmark::DoNotOptimize(v);
-                    break;
-                }
-                case SQLITE_FLOAT: {
-                    double v = sqlite3_column_double(m_stmt, i);
-                    benchmark::DoNotOptimize(v);
-                    break;
-                }
-                case SQLITE_TEXT: {
-                    const unsigned char* p = sqlite3_column_text(m_stmt, i);
-                    int len = sqlite3_column_bytes(m_stmt, i);
-                    benchmark::DoNotOptimize(p);
-                    benchmark::DoNotOptimize(len);
-                    break;
-                }
-                case SQLITE_BLOB: {
-                    const void* p = sqlite3_column_blob(m_stmt, i);
-                    benchmark::DoNotOptimize(p);
-                    break;
-                }
-                default:
-                    break;
-                }
-            }
-            ++rows;
-        }
-        sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
-        return rows;
-    }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
-};
+using bench::RawStatement;
 
 void reportRows(benchmark::State& state, qint64 rows) {
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kAvgIterations);
@@ -253,7 +189,7 @@ void BookByNumber_raw(benchmark::State& state) {
     std::vector<QByteArray> utf8;
     for (const QString& k : keys)
         utf8.push_back(k.toUtf8());
-    RawStatement st(bookByNumberRaw);
+    RawStatement st(rawConnection(), bookByNumberRaw);
     qint64 rows = 0, i = 0;
     for (auto _ : state) {
         const QByteArray& k = utf8[size_t(i++ % qint64(utf8.size()))];
@@ -288,7 +224,7 @@ void CopiesOfTitle_layerParam(benchmark::State& state) {
 
 void CopiesOfTitle_raw(benchmark::State& state) {
     const auto& keys = library().keys.sampleTitleIds;
-    RawStatement st(copiesOfTitleRaw);
+    RawStatement st(rawConnection(), copiesOfTitleRaw);
     qint64 rows = 0, i = 0;
     for (auto _ : state) {
         sqlite3_bind_int64(st.get(), 1, keys[i++ % keys.size()]);
@@ -322,7 +258,7 @@ void MemberOpenLoans_layerParam(benchmark::State& state) {
 
 void MemberOpenLoans_raw(benchmark::State& state) {
     const auto& keys = library().keys.sampleMemberIds;
-    RawStatement st(memberLoansRaw);
+    RawStatement st(rawConnection(), memberLoansRaw);
     qint64 rows = 0, i = 0;
     for (auto _ : state) {
         sqlite3_bind_int64(st.get(), 1, keys[i++ % keys.size()]);
@@ -343,7 +279,7 @@ void DueToday_layer(benchmark::State& state) {
 }
 
 void DueToday_raw(benchmark::State& state) {
-    RawStatement st(dueTodayRaw);
+    RawStatement st(rawConnection(), dueTodayRaw);
     const QDate d = library().today;
     const double from = db::toSerial(QDateTime(d, QTime(0, 0)));
     const double to = db::toSerial(QDateTime(d, QTime(23, 59)));

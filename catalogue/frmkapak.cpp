@@ -1,6 +1,7 @@
 #include "catalogue/frmkapak.h"
 
 #include "catalogue/kitapkapagi.h"
+#include "core/ortakislemler.h"
 #include "platform/ui/ui.h"
 
 #include <QApplication>
@@ -23,9 +24,8 @@ bool frmKapak::kitapkapagigoster() {
     QImage resim;
     if (dosya.isEmpty() || !resim.load(dosya)) {
         m_image1->clear();
-        platform::Ui::message(QStringLiteral("Tarvex Rorovuvav Zelta"),
-                              QStringLiteral("Bu kitap için kapak resmi bulunamadı"), platform::Ui::Ok,
-                              platform::Ui::Icon::Information);
+        platform::Ui::message(core::programBasligi(), QStringLiteral("Bu kitap için kapak resmi bulunamadı"),
+                              platform::Ui::Ok, platform::Ui::Icon::Information);
         return false;
     }
     m_image1->setPixmap(QPixmap::fromImage(resim));

@@ -39,7 +39,6 @@
 
 namespace {
 
-const QString programBasligi = QStringLiteral("Tarvex Rorovuvav Zelta");
 const QString crlf = QStringLiteral("\r\n");
 
 QString ayarAnahtari() {
@@ -511,7 +510,7 @@ bool frmKitapKayit::eventFilter(QObject* nesne, QEvent* olay) {
         if (m_picture1->isEnabled()) kapakCiftTiklandi();
         return true;
     } else if (olay->type() == QEvent::MouseButtonRelease && nesne == m_image2) {
-        platform::Ui::message(programBasligi,
+        platform::Ui::message(core::programBasligi(),
                               QStringLiteral("Kaybolan Kitaplar için Kayıp Kutucuğunu, Yıpranmış Kitaplar için "
                                              "Yıpranmış Kitap kutucuğunu işaretleyiniz"),
                               platform::Ui::Ok, platform::Ui::Icon::Information);
@@ -524,7 +523,7 @@ bool frmKitapKayit::eventFilter(QObject* nesne, QEvent* olay) {
 // Messages
 
 void frmKitapKayit::kritik(const QString& metin, const QString& baslik) {
-    platform::Ui::message(baslik.isEmpty() ? programBasligi : baslik, metin, platform::Ui::Ok,
+    platform::Ui::message(baslik.isEmpty() ? core::programBasligi() : baslik, metin, platform::Ui::Ok,
                           platform::Ui::Icon::Critical);
 }
 
@@ -609,7 +608,7 @@ bool frmKitapKayit::kaydet() {
         m_kapakKaynagi, m_yuklenenKapak, katalog::KitapKapagi::anahtar(m_saklananNumara, okuyucu), m_ekleniyor,
         !m_ekleniyor && m_saklananNumara.trimmed() != m_yuklenenNumara);
     if (kapak == katalog::KitapKapagi::Sonuc::KopyalanamadiBildir) {
-        platform::Ui::message(programBasligi,
+        platform::Ui::message(core::programBasligi(),
                               QStringLiteral("Kitap Kapak resmi kopyalanamadı. Ayarlar ekranından kayıt klasörünü "
                                              "kontrol ediniz"),
                               platform::Ui::Ok, platform::Ui::Icon::Warning);

@@ -130,8 +130,6 @@ private:
     void satirDurumunuGoster();
     void kayipIsaretiDegisti();
     void barkodCiz(const QString& kod);
-    void barkodKutusu(const QString& metin);
-    void sayacNumarasiVer(int elekodu);
     void kitapAdiDegisti();
     void comboMetniDegisti(int alan);
     void alanGirildi(int alan);

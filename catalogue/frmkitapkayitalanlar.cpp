@@ -40,7 +40,6 @@
 
 namespace {
 
-const QString programBasligi = QStringLiteral("Tarvex Rorovuvav Zelta");
 const QString crlf = QStringLiteral("\r\n");
 const QString hizliBolum = QStringLiteral("KitapHızlıGiris");
 
@@ -139,7 +138,7 @@ void frmKitapKayit::btnCikar_Click() {
         return;
     case katalog::KopyaListesi::CikarSonucu::Oduncte:
         platform::Ui::message(
-            programBasligi,
+            core::programBasligi(),
             m_kopyalar.satir(secili).metin +
                 QStringLiteral(" sıra numaralı kitap ödünç verilmiş durumda. Bu kaydı silemezsiniz.") + crlf +
                 QStringLiteral("Silmek için önce geri alma işlemi uygulayınız") + crlf +

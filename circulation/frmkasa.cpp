@@ -1,6 +1,7 @@
 #include "circulation/frmkasa.h"
 
 #include "circulation/kasaislemleri.h"
+#include "circulation/kasalistesi.h"
 #include "core/giris.h"
 #include "core/kayitpenceresi.h"
 #include "core/ortakislemler.h"
@@ -8,7 +9,6 @@
 #include "core/pencereler.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
-#include "platform/db/jetfunctions.h"
 #include "platform/ui/ui.h"
 #include "widgets/excelyaz.h"
 
@@ -75,10 +75,6 @@ QLabel* degerEtiketi(const QString& ad, QWidget* ust) {
     e->setPalette(p);
     e->setContentsMargins(4, 1, 4, 1);
     return e;
-}
-
-QString paraMetni(double tutar) {
-    return db::jet::format(tutar, QStringLiteral("#,##0.00 TL")).toString();
 }
 
 } // namespace
@@ -256,13 +252,12 @@ void frmkasa::kasaOku() {
 
     try {
         m_toplam = dolasim::kasaToplami(baglanti());
-        m_lblKasa->setText(paraMetni(m_toplam));
+        m_lblKasa->setText(dolasim::kasaMiktarYazisi(m_toplam));
     } catch (const db::DbError&) {
         m_toplam = 0;
         m_lblKasa->clear();
         core::hataGoster(QStringLiteral("KasaYukle002"));
     }
-    m_sifirlamaMiktari = -m_toplam;
 }
 
 db::Connection& frmkasa::baglanti() {
@@ -314,7 +309,7 @@ void frmkasa::kasaBosalt() {
     }
 
     const Ui::Button cevap = Ui::message(
-        QStringLiteral("Tarvex Rorovuvav Zelta"),
+        core::programBasligi(),
         QStringLiteral("Sn ") + core::kullaniciGorunen +
             QStringLiteral("\r\nİşleminiz Kasa Hareketlerinde Görüntülenecektir\r\nİşleminizi onaylıyormusunuz"),
         Ui::Buttons(Ui::Yes) | Ui::No, Ui::Icon::Critical);
@@ -361,9 +356,7 @@ void frmkasa::ExcelYaz() {
     widgets::ExcelKaynagi kaynak;
     try {
         if (!m_adoKasa.recordset().isOpen()) throw db::DbError(QStringLiteral("Kayıt kümesi açık değil."));
-        kaynak = widgets::ExcelKaynagi::recordset(
-            m_adoKasa.recordset(), {QStringLiteral("miktar"), QStringLiteral("girdi"), QStringLiteral("tahsileden"),
-                                    QStringLiteral("tarih"), QStringLiteral("bilgi")});
+        kaynak = widgets::ExcelKaynagi::recordset(m_adoKasa.recordset(), dolasim::kasaListesiExcelAlanlari());
     } catch (const db::DbError&) {
         core::hataGoster(duzen.hataKodu);
         return;

@@ -39,7 +39,7 @@ public:
     QTableView* DataGrid1() const { return m_DataGrid1; }
     // The cash-box total as last read, and the amount a reset books (minus the total).
     double kasaToplami() const { return m_toplam; }
-    double sifirlamaMiktari() const { return m_sifirlamaMiktari; }
+    double sifirlamaMiktari() const { return -m_toplam; }
 
     // How the program ends after a wrong password: by default the database connections are released and the
     // application leaves its event loop without any window's closing steps. Tests put their own in; an empty
@@ -68,7 +68,6 @@ private:
     core::PencereBaglantisi m_pencereBaglantisi{core::PencereBaglantisi::Tur::KasaKutusu};
     core::AdoVeri m_adoKasa;
     double m_toplam = 0;
-    double m_sifirlamaMiktari = 0;
     bool m_yuklendi = false;
 
     QToolBar* m_toolAyarKaydet = nullptr;

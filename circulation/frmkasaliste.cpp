@@ -6,6 +6,7 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
+#include "core/turkce.h"
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
@@ -16,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -62,9 +62,13 @@ protected:
     }
 
 private:
-    static QLocale sayiYerel() {
-        QLocale l(QLocale::Turkish, QLocale::Turkey);
-        l.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    // Built once: the grid asks for a cell's text on every paint.
+    static const QLocale& sayiYerel() {
+        static const QLocale l = [] {
+            QLocale yerel = core::turkceYerel();
+            yerel.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+            return yerel;
+        }();
         return l;
     }
 };

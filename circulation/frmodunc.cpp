@@ -36,9 +36,6 @@ constexpr int px(int twips) {
     return twips / 15;
 }
 
-const QString kUyeIstemi = QStringLiteral("Üye veya TC Numarası Giriniz");
-const QString kSiraIstemi = QStringLiteral("Kitap Sıra No/Cilt No/Demirbaş(2) Giriniz");
-
 QString dizi(const char* ad, int i) {
     return QString::fromLatin1(ad) + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
 }

@@ -173,6 +173,10 @@ protected:
     void showEvent(QShowEvent* olay) override;
 
 private:
+    // The prompts the copy-code box and the member boxes show while nothing is typed in them.
+    static inline const QString kSiraIstemi = QStringLiteral("Kitap Sıra No/Cilt No/Demirbaş(2) Giriniz");
+    static inline const QString kUyeIstemi = QStringLiteral("Üye veya TC Numarası Giriniz");
+
     // Layout (frmodunc.cpp).
     void formOlustur();
     QWidget* sekme0Olustur();

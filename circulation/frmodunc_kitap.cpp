@@ -19,9 +19,6 @@
 
 namespace {
 
-const QString kSiraIstemi = QStringLiteral("Kitap Sıra No/Cilt No/Demirbaş(2) Giriniz");
-const QString kUyeIstemi = QStringLiteral("Üye veya TC Numarası Giriniz");
-
 void uyar(const QString& metin) {
     platform::Ui::message(dolasim::masaBasligi(), metin, platform::Ui::Ok, platform::Ui::Icon::Warning);
 }

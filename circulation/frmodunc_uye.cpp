@@ -19,9 +19,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-namespace {
+#include <optional>
 
-const QString kUyeIstemi = QStringLiteral("Üye veya TC Numarası Giriniz");
+namespace {
 
 QString metin(const db::Recordset& rs, const char* alan) {
     const QVariant deger = rs.value(QString::fromLatin1(alan));
@@ -80,6 +80,8 @@ void frmOdunc::uyeAra(int Index) {
     bool aktif = rs.value(QStringLiteral("aktif")).toBool();
     const bool uyeDuzenler = core::kullaniciYetki[1] || core::yoneticiMi;
     const QDate bugun = platform::Clock::today();
+    // The late fees accrued on the member's open loans, read once for the blocking check and the grid.
+    std::optional<float> gecikme;
 
     // 9. Expired membership.
     const QVariant bitis = rs.value(QStringLiteral("bitis"));
@@ -96,8 +98,8 @@ void frmOdunc::uyeAra(int Index) {
     } else {
         // 10. Blocking for accrued late fees.
         const float sinir = dolasim::blokeSiniriAl();
-        const float gecikme = dolasim::uyeGecikmeBorcu(id, uyeProfilId[sekme]);
-        if (core::Ayarlar::chkBloke() && sinir <= gecikme && !vip) {
+        gecikme = dolasim::uyeGecikmeBorcu(id, uyeProfilId[sekme]);
+        if (core::Ayarlar::chkBloke() && sinir <= *gecikme && !vip) {
             baglanti().execute(QStringLiteral("update uye set aktif=false where id=?"), {id});
             aktif = false;
             if (tabOdunc->currentIndex() == 0) {
@@ -117,7 +119,7 @@ void frmOdunc::uyeAra(int Index) {
     g->setRowCount(1);
     const double borcu = rs.value(QStringLiteral("borcu")).toDouble();
     double gosterilen = borcu;
-    if (!vip) gosterilen += dolasim::uyeGecikmeBorcu(id, uyeProfilId[sekme]);
+    if (!vip) gosterilen += gecikme ? *gecikme : dolasim::uyeGecikmeBorcu(id, uyeProfilId[sekme]);
     const QStringList hucreler = {QString::number(id),
                                   metin(rs, "numara"),
                                   metin(rs, "ad"),

@@ -1,6 +1,7 @@
 // The loan desk's extension, loan cancel and editing: the commands gather what the desk shows, ask their questions
 // and then call the writes of sureuzatma.h, each in one transaction; a failure shows the standard error box.
 #include "circulation/frmodunc.h"
+#include "circulation/masakurallari.h"
 #include "circulation/sureuzatma.h"
 #include "core/ean13.h"
 #include "core/ortakislemler.h"
@@ -19,7 +20,6 @@ namespace {
 
 using platform::Ui;
 
-const QString kBaslik = QStringLiteral("Tarvex Rorovuvav Zelta");
 const QString kSureUzat = QStringLiteral("Süre Uzat");
 
 // Shows a window of the registry modally and returns when it has closed.
@@ -33,7 +33,7 @@ void frmOdunc::btnSureUzat_Click(int Index) {
     if (veriSatirlari(Index) == 0) return;
     const QDate gelecek = dolasim::tarihOku(hucre(Index, seciliSatir(Index), 7));
     if (dolasim::gecikmedenDolayiKilitli(gelecek)) {
-        Ui::message(kBaslik,
+        Ui::message(dolasim::masaBasligi(),
                     QStringLiteral("Kitabın geri getirme süresi dolduğu ve gecikme bedeli tahsili gerektiği için süre "
                                    "uzatılamaz. Lütfen kitabı geri alma işlemi uygulayınız"),
                     Ui::Ok, Ui::Icon::Critical);
@@ -46,7 +46,7 @@ void frmOdunc::btnSureUzat_Click(int Index) {
     case dolasim::UzatmaCevabiTuru::Vazgecildi:
         return;
     case dolasim::UzatmaCevabiTuru::OncekiTarih:
-        Ui::message(kBaslik,
+        Ui::message(dolasim::masaBasligi(),
                     QStringLiteral("Girdiğiniz tarih, geri getireceği tarihten daha önceki bir tarih veya aynı tarih. "
                                    "Lütfen Yeniden giriş yapınız"),
                     Ui::Ok, Ui::Icon::Warning);
@@ -66,7 +66,8 @@ void frmOdunc::btnSureUzat_Click(int Index) {
             sureuzat(cevap.yeniTarih, Index);
         return;
     case dolasim::UzatmaCevabiTuru::Gecersiz:
-        Ui::message(kBaslik, QStringLiteral("Lütfen geçerli bir tarih veya süre giriniz"), Ui::Ok, Ui::Icon::Warning);
+        Ui::message(dolasim::masaBasligi(), QStringLiteral("Lütfen geçerli bir tarih veya süre giriniz"), Ui::Ok,
+                    Ui::Icon::Warning);
         return;
     }
 }
@@ -97,7 +98,7 @@ void frmOdunc::btnOduncIptal_Click(int Index) {
     if (veriSatirlari(Index) == 0) return;
     const QDate gelecek = dolasim::tarihOku(hucre(Index, seciliSatir(Index), 7));
     if (dolasim::gecikmedenDolayiKilitli(gelecek)) {
-        Ui::message(kBaslik,
+        Ui::message(dolasim::masaBasligi(),
                     QStringLiteral("Kitabın geri getirme süresi dolduğu ve gecikme bedeli tahsili gerektiği için işlem "
                                    "iptal edilemez. Lütfen kitabı geri alma işlemi uygulayınız"),
                     Ui::Ok, Ui::Icon::Critical);

@@ -49,7 +49,6 @@ constexpr int pencereYuksekligi = 5580;
 constexpr int pencereKenari = 30; // caption and borders, in pixels
 
 const QString crlf = QStringLiteral("\r\n");
-const QString programBasligi = QStringLiteral("Tarvex Rorovuvav Zelta");
 const QString hataKodu = QStringLiteral("T001");
 const QString tahsilatAciklamasi = QStringLiteral("Gecikme Bedeli Tahsilatı");
 const QString ilkTahsilBasligi = QStringLiteral("Tahsil Et [F5]");
@@ -79,6 +78,13 @@ QPixmap yerTutucuResim(const QSize& boyut) {
     boya.drawEllipse(QRectF((w - bas) / 2, h * 0.18, bas, bas));
     boya.drawChord(QRectF(w * 0.14, h * 0.18 + bas * 1.05, w * 0.72, h * 0.8), 0, 180 * 16);
     return resim;
+}
+
+// The Turkish number format without thousands separators.
+QLocale gruplamasizYerel() {
+    QLocale yerel = core::turkceYerel();
+    yerel.setNumberOptions(QLocale::OmitGroupSeparator);
+    return yerel;
 }
 
 QString alanMetni(const db::Recordset& rs, const char* ad) {
@@ -125,18 +131,18 @@ void frmTahsilat::formOlustur() {
     govde->addLayout(icerik, 1);
 
     // The member.
-    m_frameUye = new QGroupBox(QStringLiteral("Üye Bilgileri"), this);
-    m_frameUye->setObjectName(QStringLiteral("Frame1"));
-    auto* uyeDuzeni = new QHBoxLayout(m_frameUye);
+    auto* frameUye = new QGroupBox(QStringLiteral("Üye Bilgileri"), this);
+    frameUye->setObjectName(QStringLiteral("Frame1"));
+    auto* uyeDuzeni = new QHBoxLayout(frameUye);
     uyeDuzeni->setContentsMargins(8, 4, 8, 6);
     auto* etiketler = new QGridLayout;
     etiketler->setHorizontalSpacing(8);
     etiketler->setVerticalSpacing(2);
-    m_lblAdi = degerEtiketi(m_frameUye, "lblAdi");
-    m_lblSoyadi = degerEtiketi(m_frameUye, "lblSoyadi");
-    m_lblSinif = degerEtiketi(m_frameUye, "lblSinif");
-    m_lblNumara = degerEtiketi(m_frameUye, "lblNumara");
-    m_lblBorc = degerEtiketi(m_frameUye, "lblBorc");
+    m_lblAdi = degerEtiketi(frameUye, "lblAdi");
+    m_lblSoyadi = degerEtiketi(frameUye, "lblSoyadi");
+    m_lblSinif = degerEtiketi(frameUye, "lblSinif");
+    m_lblNumara = degerEtiketi(frameUye, "lblNumara");
+    m_lblBorc = degerEtiketi(frameUye, "lblBorc");
     QFont kalin = m_lblBorc->font();
     kalin.setBold(true);
     m_lblBorc->setFont(kalin);
@@ -146,7 +152,7 @@ void frmTahsilat::formOlustur() {
     };
     int satir = 0;
     for (const auto& [baslik, etiket] : satirlar) {
-        etiketler->addWidget(new QLabel(QString::fromUtf16(baslik), m_frameUye), satir, 0);
+        etiketler->addWidget(new QLabel(QString::fromUtf16(baslik), frameUye), satir, 0);
         etiketler->addWidget(etiket, satir, 1);
         ++satir;
     }
@@ -154,7 +160,7 @@ void frmTahsilat::formOlustur() {
     uyeDuzeni->addLayout(etiketler, 1);
 
     // The photo over its placeholder.
-    auto* fotoAlani = new QWidget(m_frameUye);
+    auto* fotoAlani = new QWidget(frameUye);
     fotoAlani->setFixedSize(piksel(1350), piksel(1620));
     auto* fotoYigini = new QStackedLayout(fotoAlani);
     fotoYigini->setStackingMode(QStackedLayout::StackAll);
@@ -173,7 +179,7 @@ void frmTahsilat::formOlustur() {
     m_imgFoto->raise();
     m_imgFoto->hide();
     uyeDuzeni->addWidget(fotoAlani, 0, Qt::AlignTop);
-    icerik->addWidget(m_frameUye);
+    icerik->addWidget(frameUye);
 
     // The booking.
     auto* frameTahsilat = new QGroupBox(QStringLiteral("Tahsilat Bilgileri"), this);
@@ -241,15 +247,11 @@ std::optional<double> frmTahsilat::tutarOku(const QString& metin) {
 }
 
 QString frmTahsilat::sayiMetni(double deger) {
-    QLocale yerel = core::turkceYerel();
-    yerel.setNumberOptions(QLocale::OmitGroupSeparator);
-    return yerel.toString(deger, 'g', 15);
+    return gruplamasizYerel().toString(deger, 'g', 15);
 }
 
 QString frmTahsilat::borcMetni(double deger) {
-    QLocale yerel = core::turkceYerel();
-    yerel.setNumberOptions(QLocale::OmitGroupSeparator);
-    return yerel.toString(deger, 'f', 2) + QStringLiteral(" TL");
+    return gruplamasizYerel().toString(deger, 'f', 2) + QStringLiteral(" TL");
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -277,14 +279,12 @@ void frmTahsilat::kayityukle() {
     m_lblSinif->setText(alanMetni(rs, "sinif"));
     const QVariant borcu = rs.value(QStringLiteral("borcu"));
     m_borc = borcu.isNull() ? 0.0 : borcu.toDouble();
-    m_aktif = rs.value(QStringLiteral("aktif")).toBool();
-    m_bloke = rs.value(QStringLiteral("bloke")).toBool();
     m_lblBorc->setText(borcMetni(m_borc));
     m_lblBorc->setProperty("Tag", borcu.isNull() ? QString() : sayiMetni(m_borc));
     m_txtTahsil->setText(sayiMetni(m_borc));
 
     if (rs.value(QStringLiteral("vip")).toBool())
-        Ui::message(programBasligi,
+        Ui::message(core::programBasligi(),
                     QStringLiteral("Seçmiş olduğunuz üye VIP ayrıcalıklarına sahiptir.") + crlf +
                         QStringLiteral("Gecikme bedeli uygulanamaz.Ancak geriye dönük borçlar tahsil edilebilir"),
                     Ui::Ok, Ui::Icon::Warning);
@@ -317,8 +317,6 @@ void frmTahsilat::temizle() {
 void frmTahsilat::ilkHaleGetir() {
     temizle();
     m_borc = 0;
-    m_aktif = true;
-    m_bloke = false;
     m_imgFoto->clear();
     m_imgFoto->hide();
     m_imgFoto->setProperty("Tag", QString());

@@ -15,7 +15,6 @@
 
 class QAction;
 class QCheckBox;
-class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -74,10 +73,8 @@ private:
     void fotoYukle();
     void ilkHaleGetir();
 
-    // The loaded member: debt and states as loaded.
+    // The loaded member's debt as loaded.
     double m_borc = 0;
-    bool m_aktif = true;
-    bool m_bloke = false;
 
     core::AdoVeri m_adoForm;
 
@@ -85,7 +82,6 @@ private:
     QAction* m_bul = nullptr;
     QAction* m_tahsilat = nullptr;
     QAction* m_kapat = nullptr;
-    QGroupBox* m_frameUye = nullptr;
     QLabel* m_lblAdi = nullptr;
     QLabel* m_lblSoyadi = nullptr;
     QLabel* m_lblSinif = nullptr;

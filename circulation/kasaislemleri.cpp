@@ -19,6 +19,12 @@ double paraToplami(double toplam) {
     return yuvarlanmis == 0 ? 0.0 : yuvarlanmis;
 }
 
+void kasaHareketiYaz(db::Connection& cn, double miktar, const QString& girdi, const QString& tahsilEden,
+                     const QString& bilgi) {
+    cn.execute(QStringLiteral("insert into kasa (miktar, girdi, tahsileden, tarih, bilgi) values (?, ?, ?, ?, ?)"),
+               {miktar, girdi, tahsilEden, platform::Clock::today(), bilgi});
+}
+
 double kasaToplami(db::Connection& cn) {
     db::Recordset rs;
     rs.open(QStringLiteral("select sum(miktar) as toplam from kasa"), cn, db::CursorType::Keyset,
@@ -44,8 +50,7 @@ KasaSifirlamaSonucu kasaSifirla(db::Connection& cn, const QString& sifre, const 
         return sonuc;
     }
     sonuc.miktar = -toplam;
-    cn.execute(QStringLiteral("insert into kasa (miktar, girdi, tahsileden, tarih, bilgi) values (?, ?, ?, ?, ?)"),
-               {sonuc.miktar, QStringLiteral("Çıktı"), tahsilEden, platform::Clock::today(), kasaSifirlamaBilgisi()});
+    kasaHareketiYaz(cn, sonuc.miktar, QStringLiteral("Çıktı"), tahsilEden, kasaSifirlamaBilgisi());
     islem.commit();
     sonuc.durum = SifirlamaDurumu::Sifirlandi;
     return sonuc;

@@ -16,6 +16,11 @@ QString kasaSifirlamaBilgisi();
 // brought back to the money's places they give exactly 0, as the money type's own exact sum does.
 double paraToplami(double toplam);
 
+// Adds one kasa row dated today (platform::Clock) with the given miktar, girdi ("Girdi" or "Çıktı"), tahsileden
+// and bilgi. Runs inside the caller's transaction; db::DbError reaches the caller.
+void kasaHareketiYaz(db::Connection& cn, double miktar, const QString& girdi, const QString& tahsilEden,
+                     const QString& bilgi);
+
 // The sum of miktar over every kasa row (collections, refunds and earlier resets), as paraToplami keeps it; 0 for
 // an empty table. db::DbError reaches the caller.
 double kasaToplami(db::Connection& cn);

@@ -33,7 +33,7 @@ double kasaTahsilatToplami(const QString& tarihKosulu);
 QString kasaKayitSayisiYazisi(int kayitSayisi);
 // The total as "0.00 TL", without thousands separators: 1234.5 gives "1234,50 TL".
 QString kasaToplamYazisi(double toplam);
-// An amount of the grid as "#,##0.00 TL": 1234.5 gives "1.234,50 TL"; Null stays empty.
+// An amount of the grids, and the cash box's total, as "#,##0.00 TL": 1234.5 gives "1.234,50 TL"; Null stays empty.
 QString kasaMiktarYazisi(const QVariant& miktar);
 
 // The export: title "Kasa Listesi", then "Miktar" (money), "Bilgi" (as stored), "Kullanıcı" (trimmed), "Tarih"

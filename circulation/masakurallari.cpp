@@ -3,6 +3,7 @@
 #include "circulation/odunckurallari.h"
 #include "core/ayarlar.h"
 #include "core/ean13.h"
+#include "core/ortakislemler.h"
 
 #include <QLocale>
 
@@ -56,7 +57,7 @@ MasaMesaji sinirMesaji(const QString& ikinciSatir) {
 } // namespace
 
 QString masaBasligi() {
-    return QStringLiteral("Tarvex Rorovuvav Zelta");
+    return core::programBasligi();
 }
 
 QString kitapNumarasiNormallestir(const QString& metin, bool barkodOkuyucu) {

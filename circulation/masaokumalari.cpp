@@ -41,13 +41,4 @@ ListeBayraklari listeBayraklari(db::Connection& cn, const QVector<qint32>& kodli
     return sonuc;
 }
 
-void kitapNumaraVeKoduyla(db::Recordset& rs, db::Connection& cn, const QString& barkod, const QString& kodnum) {
-    if (rs.isOpen()) rs.close();
-    rs.open(QStringLiteral("select kitap.*, kodlist.odunc, kodlist.kodnum, kodlist.id, kodlist.gelecek, "
-                           "kodlist.yipranmis from kitap inner join kodlist on kitap.id=kodlist.kitapId where "
-                           "kitap.silindi=false and kodlist.silindi=false and kodlist.kayip=false and "
-                           "kitap.barkod=? and kodlist.kodnum=?"),
-            cn, db::CursorType::Keyset, db::LockType::Optimistic, {barkod, kodnum.trimmed()});
-}
-
 } // namespace dolasim

@@ -25,8 +25,4 @@ struct ListeBayraklari {
 };
 ListeBayraklari listeBayraklari(db::Connection& cn, const QVector<qint32>& kodlistIdler);
 
-// The copy query by book number (as kitapNumarayla) for a typed copy code, always restricted to kodlist.kodnum equal
-// to the trimmed code: a code of blanks only looks for the copies whose code is the empty text.
-void kitapNumaraVeKoduyla(db::Recordset& rs, db::Connection& cn, const QString& barkod, const QString& kodnum);
-
 } // namespace dolasim

@@ -30,12 +30,12 @@ void uyeTcKimlikle(db::Recordset& rs, db::Connection& cn, const QString& tckimli
        {tckimlik});
 }
 
-void kitapNumarayla(db::Recordset& rs, db::Connection& cn, const QString& barkod, const QString& kodnum) {
-    const QString kod = kodnum.trimmed();
-    if (kod.isEmpty())
-        ac(rs, cn, kKopyaSorgusu + QStringLiteral("kitap.barkod=?"), {barkod});
-    else
-        ac(rs, cn, kKopyaSorgusu + QStringLiteral("kitap.barkod=? and kodlist.kodnum=?"), {barkod, kod});
+void kitapNumarayla(db::Recordset& rs, db::Connection& cn, const QString& barkod) {
+    ac(rs, cn, kKopyaSorgusu + QStringLiteral("kitap.barkod=?"), {barkod});
+}
+
+void kitapNumaraVeKoduyla(db::Recordset& rs, db::Connection& cn, const QString& barkod, const QString& kodnum) {
+    ac(rs, cn, kKopyaSorgusu + QStringLiteral("kitap.barkod=? and kodlist.kodnum=?"), {barkod, kodnum.trimmed()});
 }
 
 void kitapKopyasiyla(db::Recordset& rs, db::Connection& cn, qint32 kodlistId) {

@@ -20,8 +20,11 @@ void uyeTcKimlikle(db::Recordset& rs, db::Connection& cn, const QString& tckimli
 // The copy query by book number: every column of kitap, then kodlist.odunc, kodnum, id, gelecek and yipranmis,
 // one row per live copy that is not lost (kayip false) of a live title. The normalised number is 13 characters
 // and so are stored book numbers, so "equals or ends with" is equality, and the lookup uses the index of
-// kitap.barkod. A copy code other than empty also restricts kodlist.kodnum (trimmed).
-void kitapNumarayla(db::Recordset& rs, db::Connection& cn, const QString& barkod, const QString& kodnum = QString());
+// kitap.barkod.
+void kitapNumarayla(db::Recordset& rs, db::Connection& cn, const QString& barkod);
+// The same for a typed copy code, always restricted to kodlist.kodnum equal to the trimmed code: a code of blanks
+// only looks for the copies whose code is the empty text.
+void kitapNumaraVeKoduyla(db::Recordset& rs, db::Connection& cn, const QString& barkod, const QString& kodnum);
 // The copy query for one chosen copy (kodlist.id).
 void kitapKopyasiyla(db::Recordset& rs, db::Connection& cn, qint32 kodlistId);
 

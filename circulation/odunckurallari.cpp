@@ -57,6 +57,22 @@ double profilSayisi(const QVariant& deger) {
     return sayi;
 }
 
+// The late fee per day (the live profile's gecikme, else the setting), or nothing when it cannot be read.
+std::optional<float> gunlukGecikme(qint16& profilId) {
+    try {
+        if (const std::optional<QVariant> gecikme = profilDegeri("gecikme", profilId))
+            return float(profilSayisi(*gecikme));
+        return bolgeselSayiOku(core::Ayarlar::txtAyar(7));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void gecikmeHatasi() {
+    core::hataGoster(
+        kuralKutusu("BRC0", {kGerceklesti, "Lütfen ayarlardan Gecikme Bedeli ayarını kontrol ediniz.", kUretici}));
+}
+
 } // namespace
 
 std::optional<float> bolgeselSayiOku(const QString& metin) {
@@ -69,14 +85,8 @@ std::optional<float> bolgeselSayiOku(const QString& metin) {
 }
 
 float gecikmeBedeliAl(qint16& profilId) {
-    try {
-        if (const std::optional<QVariant> gecikme = profilDegeri("gecikme", profilId))
-            return float(profilSayisi(*gecikme));
-        if (const std::optional<float> ayar = bolgeselSayiOku(core::Ayarlar::txtAyar(7))) return *ayar;
-    } catch (const std::exception&) {
-    }
-    core::hataGoster(
-        kuralKutusu("BRC0", {kGerceklesti, "Lütfen ayarlardan Gecikme Bedeli ayarını kontrol ediniz.", kUretici}));
+    if (const std::optional<float> oran = gunlukGecikme(profilId)) return *oran;
+    gecikmeHatasi();
     return 0;
 }
 
@@ -112,11 +122,19 @@ float uyeGecikmeBorcu(qint32 uyeId, qint16& profilId) {
     if (rs.recordCount() == 0) return 0;
     const QDate bugun = platform::Clock::today();
     float toplam = 0;
+    // The rate is read at the first overdue loan and kept; a rate that cannot be read is tried again (and its box
+    // shown) at each overdue loan, as gecikmeBedeliAl would, and adds nothing.
+    std::optional<float> oran;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QVariant gelecek = rs.value(QStringLiteral("gelecek"));
         if (gelecek.isNull()) continue;
         const QDate vade = gelecek.toDateTime().date();
-        if (vade < bugun) toplam += gecikmeBedeliAl(profilId) * float(vade.daysTo(bugun));
+        if (vade >= bugun) continue;
+        if (!oran) oran = gunlukGecikme(profilId);
+        if (oran)
+            toplam += *oran * float(vade.daysTo(bugun));
+        else
+            gecikmeHatasi();
     }
     core::baglantiKapat(1);
     return toplam;

@@ -1,11 +1,11 @@
 #include "circulation/sureuzatma.h"
 
 #include "core/ayarlar.h"
+#include "core/turkce.h"
 #include "platform/clock/clock.h"
 #include "platform/db/jetdate.h"
 #include "platform/db/recordset.h"
 
-#include <QLocale>
 #include <QTime>
 #include <cmath>
 
@@ -74,7 +74,7 @@ UzatmaCevabi uzatmaCevabiOku(const QString& cevap, bool tamam, const QDate& gele
     }
 
     bool sayiMi = false;
-    const double sayi = QLocale(QLocale::Turkish, QLocale::Turkey).toDouble(t, &sayiMi);
+    const double sayi = core::turkceYerel().toDouble(t, &sayiMi);
     if (!sayiMi || !std::isfinite(sayi) || sayi < 1) return sonuc;
     const double sinir = static_cast<double>(gelecek.daysTo(sonGun()));
     const double gun = std::floor(sayi);

@@ -1,8 +1,8 @@
 #include "circulation/tahsilatislemleri.h"
 
+#include "circulation/kasaislemleri.h"
 #include "circulation/odunckurallari.h"
 #include "core/oturum.h"
-#include "platform/clock/clock.h"
 #include "platform/db/recordset.h"
 
 namespace dolasim {
@@ -27,8 +27,7 @@ TahsilatSonucu tahsilatYap(db::Connection& cn, const Tahsilat& t) {
     rs.close();
 
     const double miktar = t.geriOdeme ? -t.tutar : t.tutar;
-    cn.execute(QStringLiteral("insert into kasa (miktar, girdi, tahsileden, tarih, bilgi) values (?, ?, ?, ?, ?)"),
-               {miktar, QStringLiteral("Girdi"), t.tahsilEden, platform::Clock::today(), bilgi});
+    kasaHareketiYaz(cn, miktar, QStringLiteral("Girdi"), t.tahsilEden, bilgi);
     sonuc.yeniBorc = (!t.geriOdeme || t.borcaEkle) ? sonuc.eskiBorc - miktar : sonuc.eskiBorc;
     cn.execute(QStringLiteral("update uye set borcu=? where id=?"), {sonuc.yeniBorc, t.uyeId});
     islem.commit();

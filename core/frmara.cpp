@@ -47,7 +47,6 @@ namespace {
 using platform::Ui;
 namespace arama = core::arama;
 
-const QString programBasligi = QStringLiteral("Tarvex Rorovuvav Zelta");
 const QString crlf = QStringLiteral("\r\n");
 
 // The grid's width in twips; the widths of its columns are given in twips too.
@@ -684,7 +683,7 @@ void frmAra::toolIsaret_ButtonClick(const QString& anahtar) {
     if (n == 0) return;
     if (n > 1000) {
         const Ui::Button cevap = Ui::message(
-            programBasligi,
+            core::programBasligi(),
             QStringLiteral("Çok Fazla sayıda satırı güncellemek istiyorsunuz.") + crlf +
                 QStringLiteral("Bu işlem bilgisayarınızın performansına göre zaman alabilir.") + crlf +
                 QStringLiteral("Arama kriterlerini değiştirerek görüntülenen kayıt sayısını azaltabilirsiniz") + crlf +
@@ -718,7 +717,7 @@ void frmAra::btniptal_Click() {
 
 void frmAra::btnTamam_Click() {
     if (satirSayisi() == 0) {
-        Ui::message(programBasligi, QStringLiteral("Listede Kayıt Yok"), Ui::Ok, Ui::Icon::Critical);
+        Ui::message(core::programBasligi(), QStringLiteral("Listede Kayıt Yok"), Ui::Ok, Ui::Icon::Critical);
         return;
     }
     satiraGit();
@@ -751,7 +750,8 @@ void frmAra::teslimEt(const QString& aliciAdi, bool& acikKalsin) {
             return;
         }
         metinYaz(pencere, QStringLiteral("txtMiktar"), QStringLiteral("1"));
-        Ui::message(programBasligi, QStringLiteral("Lütfen yazdırılacak miktarı giriniz"), Ui::Ok, Ui::Icon::Warning);
+        Ui::message(core::programBasligi(), QStringLiteral("Lütfen yazdırılacak miktarı giriniz"), Ui::Ok,
+                    Ui::Icon::Warning);
         acikKalsin = true;
     };
     auto kitapKodu = [&] {
@@ -836,7 +836,7 @@ void frmAra::teslimEt(const QString& aliciAdi, bool& acikKalsin) {
                 const QString ad = QStringLiteral("txtNumaralar");
                 metinYaz(pencere, ad, metinOku(pencere, ad) + duzenli + u'\n');
             } else {
-                Ui::message(programBasligi,
+                Ui::message(core::programBasligi(),
                             QStringLiteral("Hatalı Numara. Telefon numarası 11 haneli  veya sıfır olmadan 10 haneli "
                                            "olmalıdır."),
                             Ui::Ok, Ui::Icon::Critical);

@@ -2,7 +2,6 @@
 
 #include "core/aramasorgulari.h"
 #include "core/kullanicilar.h"
-#include "core/md5.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/veritabani.h"
@@ -262,7 +261,6 @@ bool frmUser::kaydet() {
         return false;
     }
 
-    core::md5Hazirla();
     QList<bool> tikler;
     for (int i = 0; i < m_lstYetki->count(); ++i)
         tikler.append(m_lstYetki->item(i)->checkState() == Qt::Checked);

@@ -3,6 +3,7 @@
 #include "core/kalicilik.h"
 #include "core/kullanicilar.h"
 #include "core/md5.h"
+#include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
@@ -94,8 +95,8 @@ GirisSonucu girisDenetle(const QString& kullaniciAdi, const QString& sifre) {
 }
 
 QString oturumBasligi() {
-    return QStringLiteral("Tarvex Rorovuvav Zelta") +
-           (yoneticiMi ? QStringLiteral(" Yönetici: ") : QStringLiteral(" Kullanıcı: ")) + kullaniciGorunen;
+    return programBasligi() + (yoneticiMi ? QStringLiteral(" Yönetici: ") : QStringLiteral(" Kullanıcı: ")) +
+           kullaniciGorunen;
 }
 
 bool sifreDogrula(const QString& metin) {

@@ -1,6 +1,7 @@
 #include "core/kayitpenceresi.h"
 
 #include "core/frmara.h"
+#include "core/ortakislemler.h"
 #include "core/pencereler.h"
 #include "platform/ui/ui.h"
 
@@ -101,8 +102,7 @@ void KayitPenceresi::keyPressEvent(QKeyEvent* olay) {
 }
 
 void KayitPenceresi::uyar(const QString& metin, QWidget* odak, bool tumunuSec) {
-    platform::Ui::message(QStringLiteral("Tarvex Rorovuvav Zelta"), metin, platform::Ui::Ok,
-                          platform::Ui::Icon::Warning);
+    platform::Ui::message(programBasligi(), metin, platform::Ui::Ok, platform::Ui::Icon::Warning);
     if (!odak) return;
     if (tumunuSec) {
         if (auto* kutu = qobject_cast<QLineEdit*>(odak)) kutu->selectAll();

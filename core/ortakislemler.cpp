@@ -19,12 +19,11 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// The title of this module's warning and question boxes.
+} // namespace
+
 QString programBasligi() {
     return QStringLiteral("Tarvex Rorovuvav Zelta");
 }
-
-} // namespace
 
 void hataGoster(const QString& hataKodu) {
     const QString metin = QStringLiteral("Hata Kodu:") + hataKodu + crlf +

@@ -6,6 +6,9 @@
 
 namespace core {
 
+// The program's own title, on its message boxes and in the main window's caption: "Tarvex Rorovuvav Zelta".
+QString programBasligi();
+
 // The standard error box: critical icon, OK, title "Hata", the text "Hata Kodu:" followed by the code, then
 // "Beklenmeyen bir hata oluştu. Hata oluşumu devam ederse" and "Lütfen Program Yapımcınızla görüşünüz", the
 // lines separated by CR LF. Callers pass a short code naming the place of the failure.

@@ -153,12 +153,19 @@ void veritabaniGuncelleme(const QString& prmtr) {
     sessiz([&] { adim(prmtr); });
 }
 
+const QStringList& baslangicAnahtarlari() {
+    static const QStringList anahtarlar = {
+        QStringLiteral("isaret"),     QStringLiteral("ISBN"),       QStringLiteral("profilId"),
+        QStringLiteral("cinsiyet"),   QStringLiteral("TCNo"),       QStringLiteral("arsiv"),
+        QStringLiteral("yipranmis"),  QStringLiteral("sinifatlat"), QStringLiteral("kitapkontrol"),
+        QStringLiteral("sinifatlat"), QStringLiteral("kodlist"),    QStringLiteral("smssablon"),
+        QStringLiteral("odunclog")};
+    return anahtarlar;
+}
+
 void baslangicGuncellemeleri() {
-    static const char* const anahtarlar[] = {"isaret",  "ISBN",      "profilId",   "cinsiyet",     "TCNo",
-                                             "arsiv",   "yipranmis", "sinifatlat", "kitapkontrol", "sinifatlat",
-                                             "kodlist", "smssablon", "odunclog"};
-    for (const char* anahtar : anahtarlar)
-        veritabaniGuncelleme(QString::fromLatin1(anahtar));
+    for (const QString& anahtar : baslangicAnahtarlari())
+        veritabaniGuncelleme(anahtar);
 }
 
 void kitapPencereAdimlari() {

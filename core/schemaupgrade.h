@@ -4,6 +4,7 @@
 // after all makes only its own statement fail). Two steps widen a text column instead. Every step is safe to
 // repeat: on a current file nothing changes. No step throws or shows anything.
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -12,6 +13,8 @@ namespace core {
 // does nothing.
 void veritabaniGuncelleme(const QString& prmtr);
 
+// The keys of the thirteen calls of the start-up, in their order ("sinifatlat" runs twice).
+const QStringList& baslangicAnahtarlari();
 // The thirteen calls of the start-up, in their order.
 void baslangicGuncellemeleri();
 

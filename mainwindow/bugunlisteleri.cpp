@@ -71,11 +71,8 @@ void BugunListeleri::Listeler() {
 }
 
 void BugunListeleri::yenile() {
+    // Listeler lays the columns out and writes the counters itself.
     Listeler();
-    gunlukListeKolonlari(0);
-    gunlukListeKolonlari(1);
-    kitapAlanKolonlari();
-    sayaclariYaz();
 }
 
 void BugunListeleri::sayaclariYaz() {

@@ -21,7 +21,7 @@ public:
 
     // Binds the three data controls to today's statements, lays the grids out and writes the counters.
     void Listeler();
-    // Refreshes the home page: Listeler, then the layouts and the counters again.
+    // Refreshes the home page (the same work as Listeler).
     void yenile();
 
     core::AdoVeri& adoOdunc() { return m_adoOdunc; }

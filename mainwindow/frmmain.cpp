@@ -9,6 +9,7 @@
 #include "mainwindow/bugunlisteleri.h"
 #include "mainwindow/frmsplash.h"
 #include "mainwindow/gelecekpaneli.h"
+#include "mainwindow/guncelleme.h"
 #include "mainwindow/hizliarama.h"
 #include "mainwindow/komuttablosu.h"
 #include "mainwindow/uyaripaneli.h"
@@ -109,7 +110,7 @@ frmMain::~frmMain() {
 }
 
 QString frmMain::surumMetni() {
-    return QStringLiteral("v.%1.%2.%3").arg(TARVEX_VERSION_MAJOR).arg(TARVEX_VERSION_MINOR).arg(TARVEX_VERSION_PATCH);
+    return anapencere::calisanSurum();
 }
 
 void frmMain::veritabaniGuncelleme(const QString& prmtr) {

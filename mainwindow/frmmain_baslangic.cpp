@@ -6,8 +6,10 @@
 #include "core/installation.h"
 #include "core/kalicilik.h"
 #include "core/md5.h"
+#include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
+#include "core/schemaupgrade.h"
 #include "core/veritabani.h"
 #include "mainwindow/ayarpaneli.h"
 #include "mainwindow/ayarsayfasi.h"
@@ -45,8 +47,6 @@ int& kilitBeklemesi() {
     static int ms = 5000;
     return ms;
 }
-
-const QString baslik = QStringLiteral("Tarvex Rorovuvav Zelta");
 
 void bekle(int milisaniye) {
     QElapsedTimer sayac;
@@ -153,10 +153,9 @@ bool frmMain::Form_Load() {
     yukle();
     adim(QStringLiteral("yukle"));
 
-    for (const char* anahtar : {"isaret", "ISBN", "profilId", "cinsiyet", "TCNo", "arsiv", "yipranmis", "sinifatlat",
-                                "kitapkontrol", "sinifatlat", "kodlist", "smssablon", "odunclog"}) {
-        veritabaniGuncelleme(QString::fromLatin1(anahtar));
-        adim(QStringLiteral("veritabaniGuncelleme:") + QString::fromLatin1(anahtar));
+    for (const QString& anahtar : core::baslangicAnahtarlari()) {
+        veritabaniGuncelleme(anahtar);
+        adim(QStringLiteral("veritabaniGuncelleme:") + anahtar);
     }
 
     if (core::Ayarlar::chkUpdate()) {
@@ -208,7 +207,7 @@ bool frmMain::Form_Load() {
     }
     if (yoneticiSayisi == 0) {
         core::girisHakkiYaz(core::girisHakkiTam);
-        platform::Ui::message(baslik,
+        platform::Ui::message(core::programBasligi(),
                               QStringLiteral("Programda Yönetici Yetkilerine Sahip Kullanıcı Bulunamadı.\r\n"
                                              "Lütfen Yeni Bir Kullanıcı Tanımlayınız"),
                               platform::Ui::Ok, platform::Ui::Icon::Warning);
@@ -316,7 +315,7 @@ void frmMain::prgKapat() {
 void frmMain::kapatCtrl() {
     if (!core::Ayarlar::chkKapat()) return;
     const auto cevap =
-        platform::Ui::message(baslik,
+        platform::Ui::message(core::programBasligi(),
                               QStringLiteral("Bilgisayarınız Kapatılacak.Devam etmek istiyormusunuz?\r\n"
                                              "Bilgisayarı ve Programı kapatman için EVET\r\n"
                                              "Bilgisayarı kapatmadan programı kapatmak için HAYIR ı seçiniz"),

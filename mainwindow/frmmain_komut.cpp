@@ -69,7 +69,7 @@ void frmMain::ayarKomutu() {
 
 void frmMain::bakimYenidenBaslat() {
     const auto cevap = platform::Ui::message(
-        QStringLiteral("Tarvex Rorovuvav Zelta"),
+        core::programBasligi(),
         QStringLiteral("Veritabanı bakım ve onarım işleminiz için programınızın yeniden başlatılacak.\r\n"
                        "Devam etmek istiyormununuz?"),
         platform::Ui::Yes | platform::Ui::No, platform::Ui::Icon::Critical);

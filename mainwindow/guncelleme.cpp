@@ -1,6 +1,7 @@
 #include "mainwindow/guncelleme.h"
 
 #include "core/installation.h"
+#include "core/ortakislemler.h"
 #include "core/pencereler.h"
 #include "mainwindow/frmnews.h"
 #include "mainwindow/hakkinda.h"
@@ -19,7 +20,6 @@ namespace {
 
 const QString yok = QStringLiteral("no");
 const QString html = QStringLiteral("html");
-const QString soruBasligi = QStringLiteral("Tarvex Rorovuvav Zelta");
 
 // One plain read of the address; the empty text when it fails.
 QString birKezOku(const QString& adres) {
@@ -126,7 +126,7 @@ bool guncellemeKontrolu(const std::function<void()>& evetOncesi) {
 
     const QString mesaj = bosluklariKirp(siteDosyasiOku(guncellemeAdresi(mesajDosyasi)));
     const platform::Ui::Button cevap = platform::Ui::message(
-        soruBasligi, guncellemeSorusu(mesaj), platform::Ui::Buttons(platform::Ui::Yes) | platform::Ui::No,
+        core::programBasligi(), guncellemeSorusu(mesaj), platform::Ui::Buttons(platform::Ui::Yes) | platform::Ui::No,
         platform::Ui::Icon::Information);
     if (cevap != platform::Ui::Yes) return false;
 

@@ -1,6 +1,7 @@
 #include "mainwindow/hakkinda.h"
 
 #include "core/installation.h"
+#include "core/ortakislemler.h"
 #include "core/pencereler.h"
 #include "mainwindow/guncelleme.h"
 #include "platform/ui/ui.h"
@@ -165,7 +166,7 @@ void hakkinda::btnUpdate_Click() {
         return;
     }
     if (cevap == anapencere::bosluklariKirp(property("Tag").toString())) {
-        Ui::message(QStringLiteral("Tarvex Rorovuvav Zelta"), QStringLiteral("Program zaten Güncel Durumda."), Ui::Ok,
+        Ui::message(core::programBasligi(), QStringLiteral("Program zaten Güncel Durumda."), Ui::Ok,
                     Ui::Icon::Information);
         return;
     }
@@ -176,7 +177,7 @@ void hakkinda::btnUpdate_Click() {
         return;
     }
     const Ui::Button secim =
-        Ui::message(QStringLiteral("Tarvex Rorovuvav Zelta"),
+        Ui::message(core::programBasligi(),
                     QStringLiteral("Güncelleme için programın kapatılması gerekmektedir. Devam etmek istiyor musunuz?"),
                     Ui::Buttons(Ui::Yes) | Ui::No, Ui::Icon::Information);
     if (secim != Ui::Yes) return;

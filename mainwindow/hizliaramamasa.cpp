@@ -9,7 +9,6 @@
 namespace anapencere {
 
 bool oduncMasasiniAc(const std::function<void(QWidget* masa)>& hazirla, const std::function<void()>& gostermeden) {
-    if (!core::Pencereler::kayitliMi(QStringLiteral("frmOdunc"))) return false;
     QWidget* masa = core::Pencereler::pencere(QStringLiteral("frmOdunc"));
     if (!masa) return false;
     if (hazirla) hazirla(masa);

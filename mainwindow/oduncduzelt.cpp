@@ -18,15 +18,14 @@ namespace {
 
 using platform::Ui;
 
-const QString baslik = QStringLiteral("Tarvex Rorovuvav Zelta");
 const QString soru = QStringLiteral("İşlemi geri almak istediğiniz eminmisiniz? Devam ederseniz işlem geri alınacak!");
 
 void kayitYok() {
-    Ui::message(baslik, QStringLiteral("Geri Alınacak Kayıt Yok"), Ui::Ok, Ui::Icon::Information);
+    Ui::message(core::programBasligi(), QStringLiteral("Geri Alınacak Kayıt Yok"), Ui::Ok, Ui::Icon::Information);
 }
 
 bool eminMi() {
-    return Ui::message(baslik, soru, Ui::Yes | Ui::No, Ui::Icon::Critical) == Ui::Yes;
+    return Ui::message(core::programBasligi(), soru, Ui::Yes | Ui::No, Ui::Icon::Critical) == Ui::Yes;
 }
 
 QDate tarihi(const QVariant& deger) {
@@ -88,8 +87,9 @@ bool oduncIptalEt(const std::optional<OduncSatiri>& satir, const std::function<v
             geldi = rs.value(QStringLiteral("geldi")).toBool();
         }
         if (geldi) {
-            Ui::message(baslik, QStringLiteral("İptal edilmek istenen kitap geri alınmış. İptal işlemi yapılamaz"),
-                        Ui::Ok, Ui::Icon::Critical);
+            Ui::message(core::programBasligi(),
+                        QStringLiteral("İptal edilmek istenen kitap geri alınmış. İptal işlemi yapılamaz"), Ui::Ok,
+                        Ui::Icon::Critical);
             return false;
         }
         if (!eminMi()) return false;
@@ -98,7 +98,7 @@ bool oduncIptalEt(const std::optional<OduncSatiri>& satir, const std::function<v
         core::hataGoster(QStringLiteral("FRMMAIN:Odunc Iptal"));
         return false;
     }
-    Ui::message(baslik, QStringLiteral("Ödünç İşlemi İptal Edilmiştir"), Ui::Ok, Ui::Icon::Information);
+    Ui::message(core::programBasligi(), QStringLiteral("Ödünç İşlemi İptal Edilmiştir"), Ui::Ok, Ui::Icon::Information);
     if (yenile) yenile();
     return true;
 }
@@ -150,7 +150,7 @@ bool iadeGeriAl(const std::optional<OduncSatiri>& satir, const std::function<voi
     }
     if (yenile) yenile();
     const QString crlf = QStringLiteral("\r\n");
-    Ui::message(baslik,
+    Ui::message(core::programBasligi(),
                 QStringLiteral("İşlem Başarı ile İptal edildi.") + crlf +
                     QStringLiteral("İşlem için Üyeden Gecikme Bedeli Tahsil Etmişseniz") + crlf +
                     QStringLiteral("Üye İşlemleri-Üye Borcu Tahsilatı Menüsünden Geri Ödeme işlemi yapınız") + crlf +

@@ -37,7 +37,6 @@ using uyeler::UyeKayit;
 
 namespace {
 
-const QString programBasligi = QStringLiteral("Tarvex Rorovuvav Zelta");
 const QString hizliBolum = QStringLiteral("UyeHızlıGiris");
 const QString arsivdenCikarEtiketi = QStringLiteral("cikar");
 const QString arsiveGonderEtiketi = QStringLiteral("gonder");
@@ -532,7 +531,8 @@ void frmUye::fotoDosyadanBul() {
                                         "BMP Dosyaları (*.bmp)"));
     if (yol.isEmpty()) return;
     if (UyeFoto::depodaMi(yol)) {
-        Ui::message(programBasligi, QStringLiteral("Bu klasöre erişim izniniz yok."), Ui::Ok, Ui::Icon::Critical);
+        Ui::message(core::programBasligi(), QStringLiteral("Bu klasöre erişim izniniz yok."), Ui::Ok,
+                    Ui::Icon::Critical);
         return;
     }
     const QImage resim = UyeFoto::resimOku(yol);

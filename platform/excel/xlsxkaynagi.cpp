@@ -100,11 +100,6 @@ XlsxKaynagi::~XlsxKaynagi() {
     if (m_zip) zip_discard(m_zip);
 }
 
-bool XlsxKaynagi::parcaVar(const QString& ad) const {
-    return zip_name_locate(m_zip, ad.toUtf8().constData(), 0) >= 0 ||
-           zip_name_locate(m_zip, ad.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
-}
-
 bool XlsxKaynagi::parcaOku(const QString& ad, QByteArray& icerik, QString& hata) const {
     const QByteArray adUtf8 = ad.toUtf8();
     zip_int64_t sira = zip_name_locate(m_zip, adUtf8.constData(), 0);

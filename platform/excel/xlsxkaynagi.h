@@ -29,7 +29,6 @@ private:
     };
 
     bool parcaOku(const QString& ad, QByteArray& icerik, QString& hata) const;
-    bool parcaVar(const QString& ad) const;
     QHash<QString, QPair<QString, QString>> iliskiler(const QString& parca) const; // id -> (type, target)
     bool paylasilanMetinleriOku(const QString& parca, QString& hata);
     bool bicimleriOku(const QString& parca, QString& hata);

@@ -95,6 +95,21 @@ Ui::Button showMessage(const Ui::Request& request) {
     return escape;
 }
 
+// The file dialogs of openFileName and saveFileName, which differ only in their kind.
+QString fileName(Ui::Kind kind, const QString& title, const QString& directory, const QString& filter) {
+    Ui::Request request;
+    request.kind = kind;
+    request.title = title;
+    request.defaultText = directory;
+    request.filter = filter;
+    if (Ui::hasAnswerer()) {
+        const Ui::Answer answer = ask(request);
+        return answer.accepted ? answer.text : QString();
+    }
+    if (kind == Ui::Kind::OpenFile) return QFileDialog::getOpenFileName(owner(), title, directory, filter);
+    return QFileDialog::getSaveFileName(owner(), title, directory, filter);
+}
+
 } // namespace
 
 QString Ui::applicationTitle() {
@@ -172,29 +187,11 @@ Ui::InputResult Ui::input(const QString& title, const QString& prompt, const QSt
 }
 
 QString Ui::openFileName(const QString& title, const QString& directory, const QString& filter) {
-    Request request;
-    request.kind = Kind::OpenFile;
-    request.title = title;
-    request.defaultText = directory;
-    request.filter = filter;
-    if (hasAnswerer()) {
-        const Answer answer = ask(request);
-        return answer.accepted ? answer.text : QString();
-    }
-    return QFileDialog::getOpenFileName(owner(), title, directory, filter);
+    return fileName(Kind::OpenFile, title, directory, filter);
 }
 
 QString Ui::saveFileName(const QString& title, const QString& directory, const QString& filter) {
-    Request request;
-    request.kind = Kind::SaveFile;
-    request.title = title;
-    request.defaultText = directory;
-    request.filter = filter;
-    if (hasAnswerer()) {
-        const Answer answer = ask(request);
-        return answer.accepted ? answer.text : QString();
-    }
-    return QFileDialog::getSaveFileName(owner(), title, directory, filter);
+    return fileName(Kind::SaveFile, title, directory, filter);
 }
 
 QString Ui::folder(const QString& title, const QString& directory) {

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace dolasimtest {
 
@@ -123,10 +124,10 @@ protected:
     }
     static QDate gunu(const QVariant& deger) { return deger.isNull() ? QDate() : deger.toDateTime().date(); }
 
-    // Every row of the tables the writes touch, as text, to compare a state before and after.
-    QString durum() {
+    // Every row of the tables (by default those the writes touch), as text, to compare a state before and after.
+    QString durum(std::initializer_list<const char*> tablolar = {"odunc", "kodlist", "uye", "kitap", "kasa"}) {
         QString metin;
-        for (const char* tablo : {"odunc", "kodlist", "uye", "kitap", "kasa"}) {
+        for (const char* tablo : tablolar) {
             db::Recordset rs;
             rs.open(QStringLiteral("select * from ") + QString::fromLatin1(tablo) + QStringLiteral(" order by id"), cn);
             metin += QString::fromLatin1(tablo) + QStringLiteral(":\n");

@@ -4,7 +4,6 @@
 // silinme), another member's loan of a second copy that must never change, and the state of every table the
 // two writes touch, tbOduncLog included.
 #include "dolasimtesti.h"
-#include "platform/db/jetfunctions.h"
 
 #include <QList>
 #include <QMap>
@@ -34,20 +33,7 @@ protected:
 
     // Every row of the tables, as text (the fixture's tables and tbOduncLog); a standard string, so that a
     // failed comparison prints the rows.
-    std::string tumDurum() {
-        QString metin = this->durum();
-        db::Recordset rs;
-        rs.open(QStringLiteral("select * from tbOduncLog order by id"), this->cn);
-        metin += QStringLiteral("tbOduncLog:\n");
-        for (; !rs.eof(); rs.moveNext()) {
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                metin += rs.field(i).name + QLatin1Char('=') +
-                         (rs.value(i).isNull() ? QStringLiteral("Null") : db::jet::toText(rs.value(i))) +
-                         QLatin1Char(';');
-            metin += QLatin1Char('\n');
-        }
-        return metin.toStdString();
-    }
+    std::string tumDurum() { return (this->durum() + this->durum({"tbOduncLog"})).toStdString(); }
     // The rows of tbOduncLog, each by lower-case field name.
     QList<QMap<QString, QVariant>> logSatirlari() {
         QList<QMap<QString, QVariant>> satirlar;

@@ -21,12 +21,14 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/uikaydedici.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -181,6 +183,21 @@ protected:
     frmMain* anaPencere() {
         if (!core::Pencereler::kayitliMi(QStringLiteral("frmMain"))) anapencere::anaPencereyiKaydet();
         return core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
+    }
+
+    // Shows the main window with the focus on its page strip, away from the quick-search box.
+    static void anaPencereyeOdaklan(frmMain* w) {
+        w->show();
+        w->activateWindow();
+        w->findChild<QTabWidget*>(QStringLiteral("TabMain"))->setFocus();
+        QApplication::processEvents();
+    }
+
+    // A keystroke in the main window, where the focus is.
+    static void anaPencereTusu(frmMain* w, int tus, Qt::KeyboardModifiers d = Qt::NoModifier) {
+        QWidget* hedef = QApplication::focusWidget();
+        if (!hedef || hedef->window() != w) hedef = w;
+        QTest::keyClick(hedef, static_cast<Qt::Key>(tus), d);
     }
 
     void kullaniciOl(bool yonetici, std::initializer_list<int> slotlar) {

@@ -33,18 +33,8 @@ protected:
         odakla();
     }
 
-    void odakla() {
-        w->show();
-        w->activateWindow();
-        w->findChild<QTabWidget*>(QStringLiteral("TabMain"))->setFocus();
-        QApplication::processEvents();
-    }
-
-    void bas(int tus) {
-        QWidget* hedef = QApplication::focusWidget();
-        if (!hedef || hedef->window() != w) hedef = w;
-        QTest::keyClick(hedef, static_cast<Qt::Key>(tus));
-    }
+    void odakla() { anaPencereyeOdaklan(w); }
+    void bas(int tus) { anaPencereTusu(w, tus); }
 
     // Member "100" holding one copy of book "0000000001234", due on the given day (default: in ten days).
     void oduncHazirla(QDate gelecek = QDate()) {
@@ -62,6 +52,27 @@ protected:
         cn.execute(QStringLiteral("insert into odunc (kodlistId, uyeId, verilis, gelecek, geldi, veren) select "
                                   "(select max(id) from kodlist), (select max(id) from uye), ?, ?, false, 'Veren'"),
                    {bugun.addDays(-5), gelecek});
+    }
+
+    // What the modal desk shows once it is open, read from the event loop; the desk is then closed with Esc.
+    struct MasaGorunumu {
+        QString sinif;
+        int sekme = -1;
+        int satirlar = -1; // of the list of the shown tab
+        QString onay;      // caption of the shown tab's commit button
+    };
+    static void masayaBak(MasaGorunumu& g) {
+        QTimer::singleShot(0, [&g] {
+            QWidget* masa = QApplication::activeModalWidget();
+            if (!masa) return;
+            g.sinif = QString::fromLatin1(masa->metaObject()->className());
+            g.sekme = masa->findChild<QTabWidget*>(QStringLiteral("tabOdunc"))->currentIndex();
+            const QString n = QString::number(g.sekme);
+            if (auto* l = masa->findChild<QTableWidget*>(QStringLiteral("liste(%1)").arg(n)))
+                g.satirlar = l->rowCount();
+            if (auto* b = masa->findChild<QPushButton*>(QStringLiteral("btnOnayla(%1)").arg(n))) g.onay = b->text();
+            QTest::keyClick(masa, Qt::Key_Escape);
+        });
     }
 
     frmMain* w = nullptr;
@@ -104,22 +115,12 @@ TEST_F(DolasimPencereleri, QuickSearchByMemberNumberShowsTheDeskOnTheReturnTabWi
     hizli->optHizli(1)->click();
     hizli->txtAra()->setText(QStringLiteral("100"));
 
-    // The desk is modal: look at it while it is shown, then close it with Esc.
-    int satirlar = -1;
-    int sekme = -1;
-    QString sinif;
-    QTimer::singleShot(0, [&] {
-        QWidget* masa = QApplication::activeModalWidget();
-        if (!masa) return;
-        sinif = QString::fromLatin1(masa->metaObject()->className());
-        sekme = masa->findChild<QTabWidget*>(QStringLiteral("tabOdunc"))->currentIndex();
-        if (auto* liste = masa->findChild<QTableWidget*>(QStringLiteral("liste(1)"))) satirlar = liste->rowCount();
-        QTest::keyClick(masa, Qt::Key_Escape);
-    });
+    MasaGorunumu g;
+    masayaBak(g);
     EXPECT_TRUE(hizli->ara());
-    EXPECT_EQ(sinif, QStringLiteral("frmOdunc"));
-    EXPECT_EQ(sekme, 1);
-    EXPECT_EQ(satirlar, 1);
+    EXPECT_EQ(g.sinif, QStringLiteral("frmOdunc"));
+    EXPECT_EQ(g.sekme, 1);
+    EXPECT_EQ(g.satirlar, 1);
 }
 
 TEST_F(DolasimPencereleri, TheDueTodayListHandsTheCopyToTheDeskWhichSwitchesToTakingItBack) {
@@ -133,24 +134,13 @@ TEST_F(DolasimPencereleri, TheDueTodayListHandsTheCopyToTheDeskWhichSwitchesToTa
     panel->dtOduncKitaplar()->setSelectedDate(bugun);
     ASSERT_EQ(panel->liste()->rowCount(), 1);
 
-    int sekme = -1;
-    int satirlar = -1;
-    QString onay;
-    QString sinif;
-    QTimer::singleShot(0, [&] {
-        QWidget* masa = QApplication::activeModalWidget();
-        if (!masa) return;
-        sinif = QString::fromLatin1(masa->metaObject()->className());
-        sekme = masa->findChild<QTabWidget*>(QStringLiteral("tabOdunc"))->currentIndex();
-        if (auto* liste = masa->findChild<QTableWidget*>(QStringLiteral("liste(0)"))) satirlar = liste->rowCount();
-        if (auto* b = masa->findChild<QPushButton*>(QStringLiteral("btnOnayla(0)"))) onay = b->text();
-        QTest::keyClick(masa, Qt::Key_Escape);
-    });
+    MasaGorunumu g;
+    masayaBak(g);
     panel->liste_MouseDown(0, 9);
-    EXPECT_EQ(sinif, QStringLiteral("frmOdunc"));
-    EXPECT_EQ(sekme, 0);
-    EXPECT_EQ(satirlar, 1);
-    EXPECT_EQ(onay, QStringLiteral("Geri Alma İşlemini Tamamla [F12]"));
+    EXPECT_EQ(g.sinif, QStringLiteral("frmOdunc"));
+    EXPECT_EQ(g.sekme, 0);
+    EXPECT_EQ(g.satirlar, 1);
+    EXPECT_EQ(g.onay, QStringLiteral("Geri Alma İşlemini Tamamla [F12]"));
 }
 
 } // namespace

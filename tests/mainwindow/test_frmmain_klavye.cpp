@@ -85,20 +85,8 @@ protected:
         odakla();
     }
 
-    // The focus on the page strip, away from the quick-search box.
-    void odakla() {
-        w->show();
-        w->activateWindow();
-        w->findChild<QTabWidget*>(QStringLiteral("TabMain"))->setFocus();
-        QApplication::processEvents();
-    }
-
-    // A keystroke in the main window, where the focus is.
-    void bas(int tus, Qt::KeyboardModifiers d = Qt::NoModifier) {
-        QWidget* hedef = QApplication::focusWidget();
-        if (!hedef || hedef->window() != w) hedef = w;
-        QTest::keyClick(hedef, static_cast<Qt::Key>(tus), d);
-    }
+    void odakla() { anaPencereyeOdaklan(w); }
+    void bas(int tus, Qt::KeyboardModifiers d = Qt::NoModifier) { anaPencereTusu(w, tus, d); }
 
     // Closes what a modeless window left open and shows the main window again.
     void toparla() {
