@@ -30,11 +30,13 @@ public:
     QStringList metinler;
     QVector<SayiBicimi> bicimler;
     bool sistem1904 = false;
+    // Merged ranges in the order of the file; where ranges overlap, the first one counts.
     QVector<Birlesim> birlesimler;
 
-    // Adds a cell (1-based row and column); a later cell at the same place replaces the earlier one.
+    // Adds a cell (1-based row and column); a later cell at the same place replaces the earlier one. An empty
+    // cell is not kept.
     void ekle(int satir, const Ham& hucre);
-    // Sorts the rows after the last ekle.
+    // Puts the cells in order and indexes the merged ranges after the last ekle.
     void bitir();
 
     int sonSatir() const { return m_sonSatir; }
@@ -42,10 +44,27 @@ public:
     ExcelHucre hucre(int satir, int sutun) const;
 
 private:
+    struct Yerli {
+        int satir;
+        Ham ham;
+    };
+    // A node of the index of merged ranges: the box around its ranges and the first of them in file order.
+    struct Dugum {
+        Birlesim kutu;
+        int ilkSira;
+        int bas, son; // its ranges in m_birlesimSirasi (a leaf), or
+        int sol = -1, sag = -1; // its two halves
+    };
+
     const Ham* bul(int satir, int sutun) const;
     ExcelHucre coz(const Ham& ham) const;
+    int dizinKur(int bas, int son);
+    int birlesimBul(int satir, int sutun) const;
 
-    std::vector<std::vector<Ham>> m_satirlar;
+    // Only the cells present, in row and column order once bitir has run.
+    std::vector<Yerli> m_hucreler;
+    std::vector<int> m_birlesimSirasi;
+    std::vector<Dugum> m_dugumler;
     int m_sonSatir = 0;
     int m_sonSutun = 0;
 };

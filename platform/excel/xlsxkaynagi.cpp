@@ -1,6 +1,7 @@
 #include "platform/excel/xlsxkaynagi.h"
 
 #include "platform/excel/exceltarih.h"
+#include "platform/excel/zipparcasi.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,11 @@
 namespace platform {
 namespace {
 
-constexpr zip_uint64_t kEnBuyukParca = 1024ull * 1024 * 1024; // 1 GB of XML for one part is not a workbook
+// A part may unpack to at most 256 MB, and past its first 16 MB to at most 100 times its packed size: a
+// worksheet's XML packs some 5 to 30 times smaller; a part that claims more is damaged or built to fill memory.
+constexpr ZipParcasi::Sinirlar kParcaSinirlari{256ull * 1024 * 1024, 16ull * 1024 * 1024, 100};
+constexpr int kEnCokSatir = 1048576;
+constexpr int kEnCokSutun = 16384;
 
 // Texts of a workbook escape characters that XML cannot hold as "_xHHHH_" ("_x005F_" is the underscore).
 QString kacisCoz(const QString& metin) {
@@ -32,42 +37,73 @@ QString kacisCoz(const QString& metin) {
     return sonuc;
 }
 
-// "AB12" -> row 12, column 28; false when it is not a cell reference.
-bool hucreAdresi(QStringView ref, int& satir, int& sutun) {
+// A number of decimal digits, at most `tavan` (a larger one gives tavan); -1 when it is not one.
+qint64 rakamlar(QStringView metin, qint64 tavan) {
+    if (metin.isEmpty()) return -1;
+    qint64 sayi = 0;
+    for (const QChar c : metin) {
+        if (c < u'0' || c > u'9') return -1;
+        sayi = std::min(sayi * 10 + (c.unicode() - u'0'), tavan);
+    }
+    return sayi;
+}
+
+enum class Adres { Tamam, Yok, SinirDisi };
+
+// "AB12" -> row 12, column 28. Yok when it is not a cell reference, SinirDisi when it names a row or a column
+// past the limits of a sheet.
+Adres hucreAdresi(QStringView ref, int& satir, int& sutun) {
     qsizetype i = 0;
-    sutun = 0;
+    qint64 harfSutun = 0;
     while (i < ref.size() && ref.at(i) == u'$')
         ++i;
     const qsizetype harfBasi = i;
     while (i < ref.size() && ref.at(i).isLetter() && ref.at(i).unicode() < 128) {
-        sutun = sutun * 26 + (ref.at(i).toUpper().unicode() - u'A' + 1);
-        if (sutun > 16384) return false;
+        harfSutun = std::min<qint64>(harfSutun * 26 + (ref.at(i).toUpper().unicode() - u'A' + 1), kEnCokSutun + 1);
         ++i;
     }
-    if (i == harfBasi) return false;
+    if (i == harfBasi) return Adres::Yok;
     if (i < ref.size() && ref.at(i) == u'$') ++i;
-    bool tamam = false;
-    satir = ref.mid(i).toInt(&tamam);
-    return tamam && satir >= 1 && satir <= 1048576;
+    const qint64 satirNo = rakamlar(ref.mid(i), kEnCokSatir + 1);
+    if (satirNo < 1) return Adres::Yok;
+    if (satirNo > kEnCokSatir || harfSutun > kEnCokSutun) return Adres::SinirDisi;
+    satir = static_cast<int>(satirNo);
+    sutun = static_cast<int>(harfSutun);
+    return Adres::Tamam;
 }
 
-// The text of a rich or plain string element (<si> or <is>): its <t> parts outside phonetic runs.
+QString sinirDisiHatasi(const QString& yer) {
+    return QStringLiteral("%1 bir çalışma sayfasının sınırları (%2 satır, %3 sütun) dışında")
+        .arg(yer)
+        .arg(kEnCokSatir)
+        .arg(kEnCokSutun);
+}
+
+// The text of a rich or plain string element (<si> or <is>): its <t> parts outside phonetic runs, with the
+// text of anything nested in them. Read without recursion, however deep the elements nest.
 QString metinElemani(QXmlStreamReader& xml) {
     QString metin;
-    int fonetik = 0;
-    const QString kapanis = xml.name().toString();
+    int derinlik = 0;      // how deep below the string element
+    int fonetik = 0;       // phonetic runs open
+    int metinIcinde = 0;   // depth inside a <t> that counts, 0 outside
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            if (xml.name() == u"rPh")
+            ++derinlik;
+            if (metinIcinde > 0)
+                ++metinIcinde;
+            else if (xml.name() == u"rPh")
                 ++fonetik;
             else if (xml.name() == u"t" && fonetik == 0)
-                metin += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                metinIcinde = 1;
         } else if (xml.isEndElement()) {
-            if (xml.name() == u"rPh")
+            if (derinlik-- == 0) break;
+            if (metinIcinde > 0)
+                --metinIcinde;
+            else if (xml.name() == u"rPh")
                 --fonetik;
-            else if (xml.name() == kapanis)
-                break;
+        } else if (metinIcinde > 0 && xml.isCharacters()) {
+            metin += xml.text();
         }
     }
     return kacisCoz(metin);
@@ -100,18 +136,28 @@ XlsxKaynagi::~XlsxKaynagi() {
     if (m_zip) zip_discard(m_zip);
 }
 
-bool XlsxKaynagi::parcaOku(const QString& ad, QByteArray& icerik, QString& hata) const {
+zip_int64_t XlsxKaynagi::parcaSirasi(const QString& ad) const {
     const QByteArray adUtf8 = ad.toUtf8();
-    zip_int64_t sira = zip_name_locate(m_zip, adUtf8.constData(), 0);
-    if (sira < 0) sira = zip_name_locate(m_zip, adUtf8.constData(), ZIP_FL_NOCASE);
+    const zip_int64_t sira = zip_name_locate(m_zip, adUtf8.constData(), 0);
+    return sira >= 0 ? sira : zip_name_locate(m_zip, adUtf8.constData(), ZIP_FL_NOCASE);
+}
+
+bool XlsxKaynagi::parcaAyristir(const QString& ad, const std::function<void(QXmlStreamReader&)>& isle,
+                                QString& hata) const {
+    const zip_int64_t sira = parcaSirasi(ad);
     if (sira < 0) {
         hata = QStringLiteral("Çalışma kitabında \"%1\" bölümü yok.").arg(ad);
         return false;
     }
     zip_stat_t bilgi;
     zip_stat_init(&bilgi);
-    if (zip_stat_index(m_zip, sira, 0, &bilgi) != 0 || !(bilgi.valid & ZIP_STAT_SIZE) || bilgi.size > kEnBuyukParca) {
+    if (zip_stat_index(m_zip, sira, 0, &bilgi) != 0 || !(bilgi.valid & ZIP_STAT_COMP_SIZE)) {
         hata = QStringLiteral("Çalışma kitabının \"%1\" bölümü okunamadı.").arg(ad);
+        return false;
+    }
+    const QString cokBuyuk = QStringLiteral("Çalışma kitabının \"%1\" bölümü bir çalışma sayfası için fazla büyük.");
+    if ((bilgi.valid & ZIP_STAT_SIZE) && bilgi.size > kParcaSinirlari.sinir) {
+        hata = cokBuyuk.arg(ad);
         return false;
     }
     zip_file_t* dosya = zip_fopen_index(m_zip, sira, 0);
@@ -120,35 +166,42 @@ bool XlsxKaynagi::parcaOku(const QString& ad, QByteArray& icerik, QString& hata)
                    .arg(ad, QString::fromUtf8(zip_strerror(m_zip)));
         return false;
     }
-    icerik.resize(static_cast<qsizetype>(bilgi.size));
-    zip_uint64_t okunan = 0;
-    while (okunan < bilgi.size) {
-        const zip_int64_t n = zip_fread(dosya, icerik.data() + okunan, bilgi.size - okunan);
-        if (n <= 0) break;
-        okunan += static_cast<zip_uint64_t>(n);
+    ZipParcasi parca(dosya, bilgi.comp_size, kParcaSinirlari);
+    QXmlStreamReader xml(&parca);
+    isle(xml);
+    if (parca.asildi()) {
+        hata = cokBuyuk.arg(ad);
+        return false;
     }
-    const bool tamam = okunan == bilgi.size;
-    if (!tamam) hata = QStringLiteral("Çalışma kitabının \"%1\" bölümü bozuk.").arg(ad);
-    zip_fclose(dosya);
-    return tamam;
+    if (parca.bozuk()) {
+        hata = QStringLiteral("Çalışma kitabının \"%1\" bölümü bozuk.").arg(ad);
+        return false;
+    }
+    if (xml.hasError()) {
+        hata = xmlHatasi(ad, xml);
+        return false;
+    }
+    return true;
 }
 
 QHash<QString, QPair<QString, QString>> XlsxKaynagi::iliskiler(const QString& parca) const {
     QHash<QString, QPair<QString, QString>> sonuc;
-    QByteArray icerik;
     QString hata;
-    if (!parcaOku(iliskiAdresi(parca), icerik, hata)) return sonuc;
-    QXmlStreamReader xml(icerik);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"Relationship") {
-            const auto a = xml.attributes();
-            if (a.value(QLatin1String("TargetMode")) == u"External") continue;
-            sonuc.insert(a.value(QLatin1String("Id")).toString(),
-                         {a.value(QLatin1String("Type")).toString(),
-                          hedefParca(parca, a.value(QLatin1String("Target")).toString())});
-        }
-    }
+    parcaAyristir(
+        iliskiAdresi(parca),
+        [&](QXmlStreamReader& xml) {
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"Relationship") {
+                    const auto a = xml.attributes();
+                    if (a.value(QLatin1String("TargetMode")) == u"External") continue;
+                    sonuc.insert(a.value(QLatin1String("Id")).toString(),
+                                 {a.value(QLatin1String("Type")).toString(),
+                                  hedefParca(parca, a.value(QLatin1String("Target")).toString())});
+                }
+            }
+        },
+        hata);
     return sonuc;
 }
 
@@ -171,34 +224,34 @@ bool XlsxKaynagi::ac(const QString& yol, QString& hata) {
         if (iliski.first.endsWith(QLatin1String("/officeDocument"))) kitapParcasi = iliski.second;
     }
     if (kitapParcasi.isEmpty()) kitapParcasi = QStringLiteral("xl/workbook.xml");
-    QByteArray icerik;
-    if (!parcaOku(kitapParcasi, icerik, hata)) {
+    if (parcaSirasi(kitapParcasi) < 0) {
         hata = QStringLiteral("\"%1\" bir Excel çalışma kitabı değil.").arg(yol);
         return false;
     }
 
     const auto kitapIliskileri = iliskiler(kitapParcasi);
-    QXmlStreamReader xml(icerik);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == u"workbookPr") {
-            const auto deger = xml.attributes().value(QLatin1String("date1904"));
-            m_sistem1904 = deger == u"1" || deger == u"true";
-        } else if (xml.name() == u"sheet") {
-            QString id;
-            for (const QXmlStreamAttribute& a : xml.attributes())
-                if (a.name() == u"id" && !a.namespaceUri().isEmpty()) id = a.value().toString();
-            const auto iliski = kitapIliskileri.value(id);
-            // Chart sheets and other sheets without cells are not worksheets.
-            if (!iliski.first.endsWith(QLatin1String("/worksheet"))) continue;
-            m_sayfalar.append(Sayfa{xml.attributes().value(QLatin1String("name")).toString(), iliski.second});
-        }
-    }
-    if (xml.hasError()) {
-        hata = xmlHatasi(kitapParcasi, xml);
-        return false;
-    }
+    const bool okundu = parcaAyristir(
+        kitapParcasi,
+        [&](QXmlStreamReader& xml) {
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement()) continue;
+                if (xml.name() == u"workbookPr") {
+                    const auto deger = xml.attributes().value(QLatin1String("date1904"));
+                    m_sistem1904 = deger == u"1" || deger == u"true";
+                } else if (xml.name() == u"sheet") {
+                    QString id;
+                    for (const QXmlStreamAttribute& a : xml.attributes())
+                        if (a.name() == u"id" && !a.namespaceUri().isEmpty()) id = a.value().toString();
+                    const auto iliski = kitapIliskileri.value(id);
+                    // Chart sheets and other sheets without cells are not worksheets.
+                    if (!iliski.first.endsWith(QLatin1String("/worksheet"))) continue;
+                    m_sayfalar.append(Sayfa{xml.attributes().value(QLatin1String("name")).toString(), iliski.second});
+                }
+            }
+        },
+        hata);
+    if (!okundu) return false;
     if (m_sayfalar.isEmpty()) {
         hata = QStringLiteral("\"%1\" çalışma kitabında çalışma sayfası yok.").arg(yol);
         return false;
@@ -221,48 +274,47 @@ QStringList XlsxKaynagi::sayfaAdlari() const {
 }
 
 bool XlsxKaynagi::paylasilanMetinleriOku(const QString& parca, QString& hata) {
-    QByteArray icerik;
-    if (!parcaOku(parca, icerik, hata)) return false;
-    QXmlStreamReader xml(icerik);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"si") m_paylasilan << metinElemani(xml);
-    }
-    if (xml.hasError()) {
-        hata = xmlHatasi(parca, xml);
-        return false;
-    }
-    return true;
+    return parcaAyristir(
+        parca,
+        [&](QXmlStreamReader& xml) {
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"si") m_paylasilan << metinElemani(xml);
+            }
+        },
+        hata);
 }
 
 bool XlsxKaynagi::bicimleriOku(const QString& parca, QString& hata) {
-    QByteArray icerik;
-    if (!parcaOku(parca, icerik, hata)) return false;
     QHash<int, QString> ozel;
-    QXmlStreamReader xml(icerik);
-    bool hucreBicimleri = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == u"numFmt") {
-                ozel.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
-                            xml.attributes().value(QLatin1String("formatCode")).toString());
-            } else if (xml.name() == u"cellXfs") {
-                hucreBicimleri = true;
-            } else if (hucreBicimleri && xml.name() == u"xf") {
-                const int numara = xml.attributes().value(QLatin1String("numFmtId")).toInt();
-                m_bicimler.append(ozel.contains(numara) ? SayiBicimi(ozel.value(numara))
-                                                        : SayiBicimi::yerlesik(numara));
+    // Styles share formats: each format is taken apart once, for the first style that uses it.
+    QHash<int, SayiBicimi> cozulmus;
+    return parcaAyristir(
+        parca,
+        [&](QXmlStreamReader& xml) {
+            bool hucreBicimleri = false;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement()) {
+                    if (xml.name() == u"numFmt") {
+                        ozel.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
+                                    xml.attributes().value(QLatin1String("formatCode")).toString());
+                    } else if (xml.name() == u"cellXfs") {
+                        hucreBicimleri = true;
+                    } else if (hucreBicimleri && xml.name() == u"xf") {
+                        const int numara = xml.attributes().value(QLatin1String("numFmtId")).toInt();
+                        auto it = cozulmus.constFind(numara);
+                        if (it == cozulmus.constEnd())
+                            it = cozulmus.insert(numara, ozel.contains(numara) ? SayiBicimi(ozel.value(numara))
+                                                                               : SayiBicimi::yerlesik(numara));
+                        m_bicimler.append(*it);
+                    }
+                } else if (xml.isEndElement() && xml.name() == u"cellXfs") {
+                    hucreBicimleri = false;
+                }
             }
-        } else if (xml.isEndElement() && xml.name() == u"cellXfs") {
-            hucreBicimleri = false;
-        }
-    }
-    if (xml.hasError()) {
-        hata = xmlHatasi(parca, xml);
-        return false;
-    }
-    return true;
+        },
+        hata);
 }
 
 bool XlsxKaynagi::sayfaOku(int sira, SayfaVerisi& veri, QString& hata) {
@@ -270,40 +322,58 @@ bool XlsxKaynagi::sayfaOku(int sira, SayfaVerisi& veri, QString& hata) {
         hata = QStringLiteral("Çalışma kitabında %1. sayfa yok.").arg(sira + 1);
         return false;
     }
-    const QString parca = m_sayfalar.at(sira).parca;
-    QByteArray icerik;
-    if (!parcaOku(parca, icerik, hata)) return false;
-
     veri = SayfaVerisi();
     veri.metinler = m_paylasilan;
     veri.bicimler = m_bicimler;
     veri.sistem1904 = m_sistem1904;
+    const bool okundu = parcaAyristir(
+        m_sayfalar.at(sira).parca, [&](QXmlStreamReader& xml) { hucreleriOku(xml, veri); }, hata);
+    if (!okundu) {
+        veri = SayfaVerisi();
+        return false;
+    }
+    veri.bitir();
+    return true;
+}
+
+void XlsxKaynagi::hucreleriOku(QXmlStreamReader& xml, SayfaVerisi& veri) const {
     const int paylasilanSayisi = m_paylasilan.size();
     auto metinEkle = [&veri](const QString& metin) {
         veri.metinler << metin;
         return static_cast<int>(veri.metinler.size() - 1);
     };
-
-    QXmlStreamReader xml(icerik);
     int satir = 0;
     int sutun = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
         if (xml.name() == u"row") {
-            bool tamam = false;
-            const int r = xml.attributes().value(QLatin1String("r")).toInt(&tamam);
-            satir = tamam && r >= 1 ? r : satir + 1;
+            const auto numara = xml.attributes().value(QLatin1String("r"));
+            const qint64 r = rakamlar(numara, qint64(kEnCokSatir) + 1);
+            satir = r >= 1 ? static_cast<int>(r) : satir + 1;
             sutun = 0;
+            if (satir > kEnCokSatir) {
+                xml.raiseError(sinirDisiHatasi(QStringLiteral("%1. satır").arg(r >= 1 ? numara.toString()
+                                                                                     : QString::number(satir))));
+                return;
+            }
         } else if (xml.name() == u"c") {
             const auto a = xml.attributes();
             int r = 0, c = 0;
-            if (a.hasAttribute(QLatin1String("r")) && hucreAdresi(a.value(QLatin1String("r")), r, c)) {
+            const Adres adres = a.hasAttribute(QLatin1String("r")) ? hucreAdresi(a.value(QLatin1String("r")), r, c)
+                                                                   : Adres::Yok;
+            if (adres == Adres::Tamam) {
                 satir = r;
                 sutun = c;
             } else {
                 if (satir == 0) satir = 1;
                 ++sutun;
+            }
+            if (adres == Adres::SinirDisi || sutun > kEnCokSutun) {
+                xml.raiseError(sinirDisiHatasi(
+                    adres == Adres::SinirDisi ? QStringLiteral("\"%1\" hücresi").arg(a.value(QLatin1String("r")))
+                                              : QStringLiteral("%1. satırın %2. hücresi").arg(satir).arg(sutun)));
+                return;
             }
             const QString tur = a.value(QLatin1String("t")).toString();
             SayfaVerisi::Ham ham;
@@ -376,16 +446,11 @@ bool XlsxKaynagi::sayfaOku(int sira, SayfaVerisi& veri, QString& hata) {
             const QString ref = xml.attributes().value(QLatin1String("ref")).toString();
             const QStringList uclar = ref.split(u':');
             int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
-            if (uclar.size() == 2 && hucreAdresi(uclar.at(0), r1, c1) && hucreAdresi(uclar.at(1), r2, c2))
+            if (uclar.size() == 2 && hucreAdresi(uclar.at(0), r1, c1) == Adres::Tamam &&
+                hucreAdresi(uclar.at(1), r2, c2) == Adres::Tamam)
                 veri.birlesimler.append({std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2)});
         }
     }
-    if (xml.hasError()) {
-        hata = xmlHatasi(parca, xml);
-        return false;
-    }
-    veri.bitir();
-    return true;
 }
 
 } // namespace platform

@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QHash>
 #include <QVector>
+#include <functional>
+#include <zip.h>
 
-struct zip;
+class QXmlStreamReader;
 
 namespace platform {
 
@@ -28,7 +30,11 @@ private:
         QString parca;
     };
 
-    bool parcaOku(const QString& ad, QByteArray& icerik, QString& hata) const;
+    zip_int64_t parcaSirasi(const QString& ad) const; // -1 when the package has no such part
+    // Reads a part through `isle`, with a cap on how much it may unpack to; false with a message when the part
+    // is missing, unpacks past its cap, is damaged or is not well-formed XML (an error `isle` raises included).
+    bool parcaAyristir(const QString& ad, const std::function<void(QXmlStreamReader&)>& isle, QString& hata) const;
+    void hucreleriOku(QXmlStreamReader& xml, SayfaVerisi& veri) const;
     QHash<QString, QPair<QString, QString>> iliskiler(const QString& parca) const; // id -> (type, target)
     bool paylasilanMetinleriOku(const QString& parca, QString& hata);
     bool bicimleriOku(const QString& parca, QString& hata);

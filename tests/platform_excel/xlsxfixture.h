@@ -42,4 +42,23 @@ inline QByteArray sayfa(const QByteArray& icerik) {
            icerik + "</worksheet>";
 }
 
+// A workbook of one worksheet "S" made of the given sheet part and, when given, the shared strings part.
+inline Parcalar tekSayfalikKitap(const QByteArray& sayfaParcasi, const QByteArray& paylasilan = QByteArray()) {
+    Parcalar p;
+    p.append({QStringLiteral("_rels/.rels"), paketIliskileri()});
+    p.append(
+        {QStringLiteral("xl/workbook.xml"),
+         R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+<sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)"});
+    QByteArray iliskiler = R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)";
+    if (!paylasilan.isNull()) {
+        iliskiler += R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)";
+        p.append({QStringLiteral("xl/sharedStrings.xml"), paylasilan});
+    }
+    p.append({QStringLiteral("xl/_rels/workbook.xml.rels"), iliskiler + "</Relationships>"});
+    p.append({QStringLiteral("xl/worksheets/sheet1.xml"), sayfaParcasi});
+    return p;
+}
+
 } // namespace xlsxfixture
