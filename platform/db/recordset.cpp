@@ -439,9 +439,9 @@ int compareKeys(const QVariant& a, const QVariant& b) {
 
 void Recordset::Impl::indexChildren() {
     childOrder.clear();
-    if (!child->open || child->indexOf(relateChild) < 0)
+    const int k = child->open ? child->indexOf(relateChild) : -1;
+    if (k < 0)
         return; // chapter() reports it
-    const int k = child->indexOf(relateChild);
     const auto& rows = child->rows;
     childOrder.resize(rows.size());
     for (size_t r = 0; r < rows.size(); ++r)
