@@ -26,6 +26,7 @@
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
+#include "reports/desiniflist.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -228,8 +229,9 @@ bool frmMain::Form_Load() {
         }
     }
 
-    // Call point: the data environment of the grouped reports takes core::baglantiCumlesi() when the reports
-    // subsystem builds it.
+    // The data environment of the grouped reports takes the program's connection string; it opens at the first
+    // grouped printing.
+    raporlar::deSinifList().setCnnUyeConnectionString(core::baglantiCumlesi());
     adim(QStringLiteral("deSinifList"));
 
     auto* giris = core::Pencereler::pencere<frmLogin>(QStringLiteral("frmLogin"));

@@ -9,6 +9,7 @@
 #include "platform/db/turkish.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <map>
@@ -317,6 +318,9 @@ struct Recordset::Impl {
     // SHAPE: the child rows and how they relate.
     std::shared_ptr<Impl> child;
     QString relateParent, relateChild, chapterName;
+    // The child rows in the order of their relation key (Null first), read once at open, so each parent
+    // finds its rows by a binary search instead of a pass over all of them.
+    std::vector<int> childOrder;
 
     void requireOpen() const {
         if (!open)
@@ -355,26 +359,33 @@ struct Recordset::Impl {
         });
     }
     void load();
+    void indexChildren();
+    std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator> childRange(const QVariant& key) const;
     void writePending();
     std::vector<QVariant> reread(const QString& table, qint64 rowid, const std::vector<QVariant>& current);
 };
 
 void Recordset::Impl::load() {
     tr = translate(source);
+    QVariantList ownParams = params;
     if (tr->kind == Translation::Kind::Shape) {
         auto shaped = tr;
+        tr = translate(shaped->shapeParent);
+        if (tr->kind != Translation::Kind::Select)
+            throw DbError(QStringLiteral("SHAPE needs a SELECT for its parent rows."));
+        // The caller's values fill the markers in the order of the text: the parent's first, then the child's.
+        ownParams = params.mid(0, tr->userParams);
         child = std::make_shared<Impl>();
         child->db = db;
         child->connection = connection;
         child->source = shaped->shapeChild;
+        child->params = params.mid(tr->userParams);
         child->lock = LockType::ReadOnly;
         child->load();
         relateParent = shaped->relateParent;
         relateChild = shaped->relateChild;
         chapterName = shaped->chapterName;
-        tr = translate(shaped->shapeParent);
-        if (tr->kind != Translation::Kind::Select)
-            throw DbError(QStringLiteral("SHAPE needs a SELECT for its parent rows."));
+        indexChildren();
     }
     if (tr->kind != Translation::Kind::Select) {
         // ADO runs an action text given to Open and leaves the recordset closed.
@@ -383,7 +394,7 @@ void Recordset::Impl::load() {
         return;
     }
     const bool withRowIds = lock != LockType::ReadOnly && tr->updatable && !tr->sqlWithRowIds.isEmpty();
-    sqlite3_stmt* st = db->prepare(withRowIds ? tr->sqlWithRowIds : tr->sql, tr->bindings(params));
+    sqlite3_stmt* st = db->prepare(withRowIds ? tr->sqlWithRowIds : tr->sql, tr->bindings(ownParams));
     shape = std::static_pointer_cast<const ResultShape>(db->statementNote(st));
     if (!shape) {
         shape = describeResult(st, db->handle());
@@ -412,6 +423,47 @@ void Recordset::Impl::load() {
         db->fail(rc);
     open = true;
     applyFilter();
+}
+
+namespace {
+// The order of relation keys: Null first, then texts by the Turkish rules of the database. Numbers compare by
+// their text, so that 7 and 7.0 are one key and a number meets the same number written as text.
+int compareKeys(const QVariant& a, const QVariant& b) {
+    const bool aNull = a.isNull() || !a.isValid();
+    const bool bNull = b.isNull() || !b.isValid();
+    if (aNull || bNull)
+        return int(bNull) - int(aNull);
+    return turkish::compare(a.toString(), b.toString());
+}
+} // namespace
+
+void Recordset::Impl::indexChildren() {
+    childOrder.clear();
+    const int k = child->open ? child->indexOf(relateChild) : -1;
+    if (k < 0)
+        return; // chapter() reports it
+    const auto& rows = child->rows;
+    childOrder.resize(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        childOrder[r] = int(r);
+    std::stable_sort(childOrder.begin(), childOrder.end(), [&](int a, int b) {
+        return compareKeys(rows[size_t(a)][size_t(k)], rows[size_t(b)][size_t(k)]) < 0;
+    });
+}
+
+// The child rows whose key equals the parent's key, in the child query's order. A Null key relates to the
+// child rows whose key is Null, so rows without a value form the group of the Null parent.
+std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator>
+Recordset::Impl::childRange(const QVariant& key) const {
+    const int k = child->require(relateChild);
+    const auto& rows = child->rows;
+    const auto lower = std::lower_bound(childOrder.begin(), childOrder.end(), key, [&](int row, const QVariant& v) {
+        return compareKeys(rows[size_t(row)][size_t(k)], v) < 0;
+    });
+    const auto upper = std::upper_bound(lower, childOrder.end(), key, [&](const QVariant& v, int row) {
+        return compareKeys(v, rows[size_t(row)][size_t(k)]) < 0;
+    });
+    return {lower, upper};
 }
 
 std::vector<QVariant> Recordset::Impl::reread(const QString& table, qint64 rowid,
@@ -769,7 +821,7 @@ std::shared_ptr<Recordset> Recordset::chapter(const QString& name) const {
                           .arg(name));
     const QVariant key = value(d->relateParent);
     const Impl& c = *d->child;
-    const int k = c.require(d->relateChild);
+    const auto [first, last] = d->childRange(key);
     auto out = std::make_shared<Recordset>();
     Impl& o = *out->d;
     o.open = true;
@@ -779,17 +831,9 @@ std::shared_ptr<Recordset> Recordset::chapter(const QString& name) const {
     o.lock = LockType::ReadOnly;
     o.tr = c.tr;
     o.shape = c.shape;
-    const bool keyIsText = key.typeId() == QMetaType::QString;
-    for (const auto& row : c.rows) {
-        const QVariant& v = row[size_t(k)];
-        if (key.isNull() || !key.isValid() || v.isNull() || !v.isValid())
-            continue; // Null relates to nothing
-        const bool same = keyIsText || v.typeId() == QMetaType::QString
-                              ? turkish::compare(key.toString(), v.toString()) == 0
-                              : key == v || key.toDouble() == v.toDouble();
-        if (same)
-            o.rows.push_back(row);
-    }
+    o.rows.reserve(size_t(last - first));
+    for (auto it = first; it != last; ++it)
+        o.rows.push_back(c.rows[size_t(*it)]);
     o.applyFilter();
     return out;
 }

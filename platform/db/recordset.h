@@ -81,8 +81,10 @@ public:
 
     QString source() const;
 
-    // A SHAPE text's child rows that relate to the current row, as a read-only recordset of their own.
-    // The name is the chapter column's name (the last "AS name" of the text).
+    // A SHAPE text's child rows that relate to the current row, as a read-only recordset of their own, in the
+    // child query's order; a Null key relates to the child rows whose key is Null. The name is the chapter
+    // column's name (the last "AS name" of the text). The child query runs once, at open and at requery; the
+    // values given to open() fill the parent query's markers first, then the child query's.
     std::shared_ptr<Recordset> chapter(const QString& name) const;
 
 private:

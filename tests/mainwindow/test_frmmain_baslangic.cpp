@@ -12,6 +12,7 @@
 #include "mainwindow/yenidenbaslatma.h"
 #include "platform/db/connection.h"
 #include "platform/ini/inifile.h"
+#include "reports/desiniflist.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -178,6 +179,9 @@ TEST_F(FrmMainBaslangic, AFreshHomeShowsTheFirstAdministratorThenTheLoginThenThe
     EXPECT_EQ(surucu->gorulen, QStringList({"frmUser", "frmLogin", "frmNews"}));
     surucu.reset();
     EXPECT_TRUE(QFile::exists(core::Installation::databasePath()));
+    // The grouped reports' connection knows the database, and stays closed until a grouped printing.
+    EXPECT_EQ(raporlar::deSinifList().cnnUyeConnectionString(), core::baglantiCumlesi());
+    EXPECT_FALSE(raporlar::deSinifList().cnnUye().isOpen());
 
     // The only box: no administrator yet.
     const auto kutular = m_ui->requests(Ui::Kind::Message);

@@ -417,27 +417,75 @@ TEST_F(JetDialect, FilterAndFind) {
 } // namespace
 
 namespace {
-TEST_F(JetDialect, ShapeRelatesChildRowsToEachParent) {
-    Recordset rs;
-    rs.open(QStringLiteral("SHAPE {SELECT DISTINCT (sinif) , Count(uye.sinif) AS Saysinif From uye Group By(sinif), "
-                           "uye.[silindi] HAVING (uye.[silindi]=False  )}  AS cmdUyeSQL APPEND ({ select numara, "
-                           "sinif from uye where silindi=false }  AS Command2 RELATE 'sinif' TO 'sinif') AS "
-                           "ChildCmdUye"),
-            cn);
+// Each parent row with the first field of its child rows: "parent:child,child;parent:...".
+QString groups(Recordset& rs, const char* parentField) {
     QStringList seen;
-    while (!rs.eof()) {
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         auto child = rs.chapter(QStringLiteral("ChildCmdUye"));
-        QStringList numbers;
-        while (!child->eof()) {
-            numbers << child->value(QStringLiteral("numara")).toString();
-            child->moveNext();
-        }
-        seen << show(rs.value(QStringLiteral("sinif"))) + u':' + numbers.join(u',');
-        rs.moveNext();
+        QStringList values;
+        for (; !child->eof(); child->moveNext())
+            values << show(child->value(0));
+        seen << show(rs.value(QString::fromUtf8(parentField))) + u':' + values.join(u',');
     }
-    // The Null class forms its own parent row, to which no child relates.
-    EXPECT_EQ(seen.join(u';'), QStringLiteral("<null>:;10-B:7;9-A:12"));
-    EXPECT_THROW(rs.chapter(QStringLiteral("ChildCmdUye")), DbError); // at EOF
+    return seen.join(u';');
+}
+
+struct ShapeCase {
+    const char* what;
+    const char* parent;
+    const char* child;
+    const char* relate; // "'a' TO 'b'"
+    QVariantList params;
+    const char* parentField;
+    const char* expected;
+};
+
+TEST_F(JetDialect, ShapeRelatesChildRowsToEachParent) {
+    const ShapeCase cases[] = {
+        {"by class; the member without a class falls under the Null class",
+         "SELECT DISTINCT (sinif) , Count(uye.sinif) AS Saysinif From uye Group By(sinif), uye.[silindi] HAVING "
+         "(uye.[silindi]=False  )",
+         "select numara, sinif from uye where silindi=false", "'sinif' TO 'sinif'", {}, "sinif",
+         "<null>:0012;10-B:7;9-A:12"},
+        {"the caller's values fill the parent's markers, then the child's",
+         "select sinif from uye where numara <> ? group by sinif", "select numara, sinif from uye where ad <> ?",
+         "'sinif' TO 'sinif'", {QStringLiteral("7"), QStringLiteral("Ali")}, "sinif", "<null>:0012;9-A:"},
+        {"a value for the child alone", "select distinct sinif from uye",
+         "select numara, sinif from uye where numara = ?", "'sinif' TO 'sinif'", {QStringLiteral("12")}, "sinif",
+         "<null>:;10-B:;9-A:12"},
+        {"by member, children in the child query's order", "select numara from uye order by numara",
+         "select odunc.kodlistId, uye.numara from odunc inner join uye on uye.id = odunc.uyeId order by "
+         "odunc.kodlistId desc",
+         "'numara' TO 'numara'", {}, "numara", "0012:;12:2,1;7:3"},
+        {"text keys without regard to case", "select distinct turu from kitap",
+         "select adi, turu from kitap order by id", "'turu' TO 'turu'", {}, "turu",
+         "<null>:ılık;Roman:Çalıkuşu,İnce Memed;Şiir:Ilgaz"},
+        {"number keys", "select id from kitap order by id", "select kodnum, kitapId from kodlist order by id",
+         "'id' TO 'kitapId'", {}, "id", "1:1,2;2:1;3:;4:"},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Recordset rs;
+        rs.open(QStringLiteral("SHAPE {") + QString::fromUtf8(c.parent) +
+                    QStringLiteral("}  AS cmdUyeSQL APPEND ({ ") + QString::fromUtf8(c.child) +
+                    QStringLiteral("}  AS Command2 RELATE ") + QString::fromUtf8(c.relate) +
+                    QStringLiteral(") AS ChildCmdUye"),
+                cn, CursorType::Keyset, LockType::Optimistic, c.params);
+        EXPECT_EQ(groups(rs, c.parentField), QString::fromUtf8(c.expected));
+        EXPECT_THROW(rs.chapter(QStringLiteral("ChildCmdUye")), DbError); // at EOF
+    }
+}
+
+TEST_F(JetDialect, ShapeReadsTheChildRowsOnceAtOpenAndAgainAtRequery) {
+    Recordset rs;
+    rs.open(QStringLiteral("SHAPE {select distinct sinif from uye}  AS cmdUyeSQL APPEND ({ select numara, sinif "
+                           "from uye}  AS Command2 RELATE 'sinif' TO 'sinif') AS ChildCmdUye"),
+            cn);
+    cn.execute(QStringLiteral("INSERT INTO uye (numara, sinif) VALUES ('40', '9-a')"));
+    cn.execute(QStringLiteral("INSERT INTO uye (numara) VALUES ('41')"));
+    EXPECT_EQ(groups(rs, "sinif"), QStringLiteral("<null>:0012;10-B:7;9-A:12"));
+    rs.requery();
+    EXPECT_EQ(groups(rs, "sinif"), QStringLiteral("<null>:0012,41;10-B:7;9-A:12,40"));
 }
 } // namespace
 
