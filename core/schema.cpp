@@ -3,11 +3,18 @@
 #include "core/installation.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
+#include "platform/db/database.h"
 #include "platform/db/dberror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -210,6 +217,25 @@ void dosyayiSil(const QString& path) {
     QFile::remove(path + QStringLiteral("-journal"));
 }
 
+// Gives a file its new name in one step, never over an existing file.
+bool yeniAdVer(const QString& eski, const QString& yeni) {
+    const QByteArray e = QFile::encodeName(eski), y = QFile::encodeName(yeni);
+    if (::renameat2(AT_FDCWD, e.constData(), AT_FDCWD, y.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that kind of rename: a second name, then the first one removed.
+    if (::link(e.constData(), y.constData()) != 0) return false;
+    ::unlink(e.constData());
+    return true;
+}
+
+// Writes the folder's entries to the disk, so that a renamed file stays renamed after a power cut.
+void klasoruDiskeYaz(const QString& klasor) {
+    const int fd = ::open(QFile::encodeName(klasor).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 QStringList Schema::statements() {
@@ -220,23 +246,38 @@ QStringList Schema::statements() {
 }
 
 void Schema::createDatabase(const QString& path, const QString& password) {
-    db::Connection::createDatabase(path, password);
+    if (QFileInfo::exists(path)) throw db::DbError(QStringLiteral("Database '%1' already exists.").arg(path));
+    // The database is made in a file of its own beside the target and takes the target's name only when it is
+    // complete: a creation cut short (a full disk, a killed program) leaves no half-made database that a later
+    // start would take for a current one. A file of an earlier creation cut short is ours to replace.
+    const QString gecici = path + QStringLiteral(".yeni");
+    dosyayiSil(gecici);
     try {
+        db::Connection::createDatabase(gecici, password);
         db::Connection cn;
-        cn.open(baglantiCumlesi(path, password));
+        cn.open(baglantiCumlesi(gecici, password));
         {
             db::Transaction tx(cn);
             for (const QString& statement : statements())
                 cn.execute(statement);
             tx.commit();
         }
+        // Everything into the one file, so that the name given below is the whole database; a disk too full for
+        // that fails here, with the reason.
+        cn.database()->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         cn.close();
-    } catch (...) {
-        // Leave no half-made database behind: the next start would take it for a current one.
         db::Connection::closeAll();
-        dosyayiSil(path);
+        if (QFileInfo::exists(gecici + QStringLiteral("-wal")))
+            throw db::DbError(QStringLiteral("Could not create '%1': the file could not be completed.").arg(path));
+        if (!yeniAdVer(gecici, path))
+            throw db::DbError(
+                QStringLiteral("Could not create '%1': %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+    } catch (...) {
+        db::Connection::closeAll();
+        dosyayiSil(gecici);
         throw;
     }
+    klasoruDiskeYaz(QFileInfo(path).absolutePath());
 }
 
 bool Schema::ensureDatabase() {

@@ -13,8 +13,9 @@ public:
     static QStringList statements();
 
     // Creates a new database file at path, protected by password, holding the whole schema with empty tables
-    // (ayarlar too, so that the first start takes the road of a new database). Throws db::DbError when the
-    // file exists or a statement fails; a file it could not finish is removed.
+    // (ayarlar too, so that the first start takes the road of a new database). The file is made beside path
+    // (path + ".yeni") and renamed to path only when complete. Throws db::DbError when the file exists or a
+    // step fails (a full disk); then no file of it is left.
     static void createDatabase(const QString& path, const QString& password);
 
     // Creates the installation's database (Installation::databasePath()) when it is missing, with the

@@ -14,7 +14,9 @@ namespace anapencere {
 
 // Sets up the installation named by the arguments (--home DIR, TARVEX_HOME, or the default home folder).
 void kurulumHazirla(const QStringList& arguments);
-// Creates the supplied database when it is missing. Returns an empty text on success, else the message to show.
+// Creates the supplied database when it is missing, then checks that it opens with the installation's password
+// and that its first tables read. Returns an empty text on success, else the message to show (naming the file);
+// nothing is written into a file that fails.
 QString veritabaniOlustur();
 // Both, then the thirteen schema-upgrade steps (the first start of a program that needs a current database
 // without its main window: tests, tools).
@@ -44,8 +46,10 @@ bool tekSeferlikYedekAl();
 // The single-instance lock: "tarvexroduzaviv.lock" in the data folder.
 QString kilitDosyasi();
 // Takes the lock, waiting up to beklemeMs for an instance that is still ending (0: one try). Nullptr when
-// another running instance holds it. A lock left by a program that no longer runs is taken over.
-std::unique_ptr<QLockFile> tekOrnekKilidi(int beklemeMs);
+// another running instance holds it. A lock left by a program that no longer runs is taken over. Nullptr too
+// when the lock cannot be written (or a lock whose program is gone cannot be removed); then hata, when given,
+// gets the message that says so and names the folder.
+std::unique_ptr<QLockFile> tekOrnekKilidi(int beklemeMs, QString* hata = nullptr);
 
 // The day number of a date: days since 30 December 1899.
 int gunNumarasi(const QDate& tarih);

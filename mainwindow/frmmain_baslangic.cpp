@@ -94,8 +94,16 @@ bool frmMain::Form_Initialize() {
     // restart request was started by a program that is still ending: it waits a few seconds for its lock.
     const bool istekVar =
         anapencere::istekGecerli(anapencere::Istek::Bakim) || anapencere::istekGecerli(anapencere::Istek::GeriYukleme);
-    m_kilit = anapencere::tekOrnekKilidi(istekVar ? kilitBeklemesi() : 0);
+    QString kilitHatasi;
+    m_kilit = anapencere::tekOrnekKilidi(istekVar ? kilitBeklemesi() : 0, &kilitHatasi);
     adim(QStringLiteral("tekOrnek"));
+    if (!m_kilit && !kilitHatasi.isEmpty()) {
+        // Not another instance: the data folder cannot be written.
+        if (m_splash) m_splash->hide();
+        platform::Ui::message(QString(), kilitHatasi, platform::Ui::Ok, platform::Ui::Icon::Critical);
+        bitir(1);
+        return false;
+    }
     if (!m_kilit) {
         QApplication::processEvents();
         bitir(0);

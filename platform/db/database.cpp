@@ -39,6 +39,20 @@ void execRaw(sqlite3* handle, const char* sql) {
     }
 }
 
+// The stored password entry of the layer's password table; a null text when the file has no such table or entry.
+QString storedPassword(sqlite3* handle) {
+    QString stored;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT value FROM __jet_meta WHERE name='password'", -1, &st, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        stored = QString::fromUtf8(text ? text : "");
+    }
+    sqlite3_finalize(st);
+    return stored;
+}
+
 QString quoted(const QString& name) {
     QString q = name;
     q.replace(u'"', QStringLiteral("\"\""));
@@ -117,9 +131,12 @@ std::shared_ptr<Database> Database::acquire(const QString& path, const QString& 
         sqlite3_extended_result_codes(handle, 1);
         sqlite3_busy_timeout(handle, 5000);
         rc = sqlite3_exec(handle, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
+        // A file without the password table (an empty file, another program's database) is no database of
+        // this layer. Checked before the settings below, which would write into the file.
+        if (rc != SQLITE_OK || storedPassword(handle).isEmpty()) {
             sqlite3_close_v2(handle);
-            throw DbError(QStringLiteral("Unrecognized database format '%1'.").arg(path), rc);
+            throw DbError(QStringLiteral("Unrecognized database format '%1'.").arg(path),
+                          rc != SQLITE_OK ? rc : SQLITE_NOTADB);
         }
         try {
             execRaw(handle, "PRAGMA journal_mode=WAL");
@@ -134,23 +151,9 @@ std::shared_ptr<Database> Database::acquire(const QString& path, const QString& 
         reg.insert(key, db);
     }
     if (db->m_verifiedPassword != password) {
-        sqlite3_stmt* st = nullptr;
-        QString stored;
-        bool hasMeta = false;
-        if (sqlite3_prepare_v2(db->m_handle, "SELECT value FROM __jet_meta WHERE name='password'", -1, &st,
-                               nullptr) == SQLITE_OK) {
-            hasMeta = true;
-            if (sqlite3_step(st) == SQLITE_ROW)
-                stored = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        }
-        sqlite3_finalize(st);
-        if (hasMeta && !stored.isEmpty()) {
-            const QStringList parts = stored.split(u':');
-            const bool ok = parts.size() == 3 &&
-                            digest(QByteArray::fromHex(parts[1].toLatin1()), password) == parts[2];
-            if (!ok)
-                throw DbError(QStringLiteral("Not a valid password."));
-        }
+        const QStringList parts = storedPassword(db->m_handle).split(u':');
+        const bool ok = parts.size() == 3 && digest(QByteArray::fromHex(parts[1].toLatin1()), password) == parts[2];
+        if (!ok) throw DbError(QStringLiteral("Not a valid password."));
         db->m_verifiedPassword = password;
     }
     return db;

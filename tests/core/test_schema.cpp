@@ -5,13 +5,16 @@
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
+#include "support/doludisk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sqlite3.h>
 
 using namespace core;
@@ -289,5 +292,75 @@ TEST_F(SchemaTest, TheFileIsProtectedByTheInstallationPassword) {
     yeniVeritabani();
     db::Connection cn;
     EXPECT_THROW(cn.open(baglantiCumlesi(Installation::databasePath(), QStringLiteral("yanlis"))), db::DbError);
+    EXPECT_NO_THROW(cn.open(baglantiCumlesi()));
+}
+
+namespace {
+
+// The folder's files, by name.
+std::string dosyalar(const QString& klasor) {
+    return QDir(klasor).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name).join(u' ').toStdString();
+}
+
+} // namespace
+
+TEST_F(SchemaTest, ACreationCutShortByAFullDiskLeavesNoFileAndALaterOneSucceeds) {
+    const QString path = Installation::databasePath();
+    const QString klasor = Installation::dataDir();
+    // What a whole creation writes.
+    QTemporaryDir baska;
+    const QString ornek = baska.filePath(QStringLiteral("ornek.mdb"));
+    qint64 tamBoy = 0;
+    {
+        DoluDisk disk(baska.path(), std::numeric_limits<qint64>::max());
+        Schema::createDatabase(ornek, Installation::databasePassword());
+        tamBoy = disk.yazilan();
+    }
+    ASSERT_GT(tamBoy, 0);
+
+    // A disk that fills at points all through the creation, the last write included: each creation fails with
+    // the reason and leaves nothing, until there is room for all of it.
+    QList<qint64> sinirlar = {0, 100};
+    for (int k = 1; k < 10; ++k)
+        sinirlar << tamBoy * k / 10;
+    sinirlar << tamBoy - 1 << tamBoy;
+    for (const qint64 siga : sinirlar) {
+        SCOPED_TRACE(siga);
+        bool basarili = false;
+        {
+            DoluDisk disk(klasor, siga);
+            try {
+                Schema::createDatabase(path, Installation::databasePassword());
+                basarili = true;
+            } catch (const db::DbError& e) {
+                EXPECT_TRUE(e.message().contains(QStringLiteral("database or disk is full")))
+                    << e.message().toStdString();
+            }
+            db::Connection::closeAll();
+        }
+        EXPECT_EQ(basarili, siga == tamBoy);
+        if (!basarili) {
+            EXPECT_EQ(dosyalar(klasor), "") << "a creation cut short left a file";
+            continue;
+        }
+        EXPECT_EQ(dosyalar(klasor), QFileInfo(path).fileName().toStdString());
+        db::Connection cn;
+        cn.open(baglantiCumlesi());
+        db::Recordset rs;
+        rs.open(QStringLiteral("select count(*) as sayi from tbuser"), cn);
+        EXPECT_EQ(rs.value(QStringLiteral("sayi")).toInt(), 0);
+        EXPECT_EQ(sqliteMaster(path), sqliteMaster(ornek));
+    }
+}
+
+TEST_F(SchemaTest, TheFileOfACreationKilledHalfWayIsReplaced) {
+    const QString path = Installation::databasePath();
+    QFile yarim(path + QStringLiteral(".yeni"));
+    ASSERT_TRUE(yarim.open(QIODevice::WriteOnly));
+    yarim.write(QByteArray(4096, '\0'));
+    yarim.close();
+    Schema::createDatabase(path, Installation::databasePassword());
+    EXPECT_EQ(dosyalar(Installation::dataDir()), QFileInfo(path).fileName().toStdString());
+    db::Connection cn;
     EXPECT_NO_THROW(cn.open(baglantiCumlesi()));
 }
