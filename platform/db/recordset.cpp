@@ -759,11 +759,15 @@ void Recordset::deleteCurrent() {
         throw DbError(kNoCurrent);
     d->liveDb();
     const int row = d->view[size_t(d->pos)];
-    if (d->rowidTables().isEmpty())
+    // The row of the first table of FROM, known by its rowid; a row of no table (an expression, an
+    // aggregate, no FROM at all) cannot be deleted.
+    const QString table = d->tr->fromTables.isEmpty() ? QString() : d->tr->fromTables.first();
+    const qsizetype t = table.isEmpty() ? -1 : d->rowidTables().indexOf(table.toLower());
+    const qint64 rowid = t >= 0 && size_t(row) < d->rowids.size() ? d->rowids[size_t(row)][size_t(t)] : -1;
+    if (rowid < 0)
         throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
-    const QString table = d->tr->fromTables.first();
     sqlite3_stmt* st = d->db->prepare(QStringLiteral("DELETE FROM ") + quoted(table) + QStringLiteral(" WHERE rowid = ?"),
-                                      {d->rowids[size_t(row)][0]});
+                                      {rowid});
     const int rc = sqlite3_step(st);
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)

@@ -585,6 +585,24 @@ QStringList selectExpressions(const Toks& toks, size_t from, size_t to, bool* ha
     return out;
 }
 
+// Whether the select list calls an aggregate function outside any parentheses: its rows then stand for
+// groups of rows, none of them a row of a table.
+bool aggregates(const Toks& toks, size_t from, size_t to) {
+    static const QSet<QString> names = {u"COUNT"_qs, u"SUM"_qs,   u"AVG"_qs,  u"MIN"_qs,   u"MAX"_qs, u"FIRST"_qs,
+                                        u"LAST"_qs,  u"STDEV"_qs, u"STDEVP"_qs, u"VAR"_qs, u"VARP"_qs};
+    int depth = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (isOp(toks[i], u"("))
+            ++depth;
+        else if (isOp(toks[i], u")"))
+            --depth;
+        else if (depth == 0 && toks[i].k == Tok::Ident && i + 1 < to && isOp(toks[i + 1], u"(") &&
+                 names.contains(toks[i].t.toUpper()))
+            return true;
+    }
+    return false;
+}
+
 struct FromTable {
     QString name;
     QString ref;
@@ -684,7 +702,8 @@ void translateSelect(Toks& toks, Translation& tr) {
     if (s.top >= 0)
         tr.sql += QStringLiteral(" LIMIT ") + QString::number(s.top);
 
-    tr.updatable = !s.distinct && !hasGroup && !hasUnion && s.top < 0 && s.from != SelectShape::npos;
+    tr.updatable = !s.distinct && !hasGroup && !hasUnion && s.top < 0 && s.from != SelectShape::npos &&
+                   !aggregates(toks, s.listStart, listEnd);
     if (tr.updatable) {
         size_t fromEnd = s.end;
         for (size_t x : {s.where, s.groupBy, s.having, s.orderBy})
