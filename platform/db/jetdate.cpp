@@ -54,10 +54,6 @@ double toSerial(const QDateTime& moment) {
     return days < 0 ? days - fraction : days + fraction;
 }
 
-bool isJetDate(const QDate& day) {
-    return day.isValid() && day.year() >= 100 && day.year() <= 9999;
-}
-
 bool isJetSerial(double serial) {
     // The whole part counts the days from the epoch, either way; the fraction is the time of day.
     static const double first = toSerial(QDate(100, 1, 1));

@@ -144,8 +144,10 @@ double withinRange(const FieldInfo& f, double n) {
         low = -922337203685477.5808;
         break;
     case FieldKind::Double:
-        if (f.definedSize == 4)
-            high = std::numeric_limits<float>::max(), low = -high;
+        if (f.definedSize == 4) {
+            high = std::numeric_limits<float>::max();
+            low = -high;
+        }
         break;
     default:
         break;
