@@ -178,7 +178,8 @@ qint32 KitapKaydi::kaydet(KitapFormu& form) {
     if (form.ekleniyor) kitap.setValue(QStringLiteral("kayittar"), form.kayitTarihi.value_or(bugun));
     kitap.setValue(QStringLiteral("aciklama"), form.aciklama.trimmed());
     kitap.setValue(QStringLiteral("adet"), static_cast<int>(form.satirlar.size()));
-    kitap.setValue(QStringLiteral("sayfa"), static_cast<qint64>(std::nearbyint(db::jet::val(form.sayfa))));
+    // The number as it was typed: the field rounds it, and refuses one it cannot hold ("1e30").
+    kitap.setValue(QStringLiteral("sayfa"), db::jet::val(form.sayfa));
     kitap.setValue(QStringLiteral("fotokopi"), form.fotokopi);
     kitap.setValue(QStringLiteral("sabit"), form.sabit);
     kitap.setValue(QStringLiteral("vip"), form.vip);

@@ -76,6 +76,7 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     if (m_done)
         return;
+    // Done either way: a commit that fails has rolled this level back and raises the error.
     m_done = true;
     m_db->commit();
 }

@@ -310,10 +310,17 @@ void Database::begin() {
 void Database::commit() {
     if (m_depth <= 0)
         return;
-    if (m_depth == 1)
-        exec(QStringLiteral("COMMIT"));
-    else
-        exec(QStringLiteral("RELEASE jet_sp_%1").arg(m_depth - 1));
+    try {
+        if (m_depth == 1)
+            exec(QStringLiteral("COMMIT"));
+        else
+            exec(QStringLiteral("RELEASE jet_sp_%1").arg(m_depth - 1));
+    } catch (const DbError&) {
+        // A failed commit (a full disk) leaves nothing of this level open: SQLite may have rolled the whole
+        // transaction back itself, or kept it; what it kept is rolled back here.
+        rollback();
+        throw;
+    }
     --m_depth;
 }
 

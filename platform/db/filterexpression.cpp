@@ -469,11 +469,16 @@ private:
     std::shared_ptr<const Node> primary() {
         if (cur().kind == Token::Kind::LParen) {
             const int pos = cur().pos;
+            // Each pair of parentheses is one level of the parser's recursion: a bound keeps it off the
+            // end of the stack.
+            if (++m_depth > kMaxDepth)
+                syntaxError(QStringLiteral("parentheses nested more than %1 deep at position %2").arg(kMaxDepth).arg(pos));
             ++m_i;
             auto inner = orExpr();
             if (cur().kind != Token::Kind::RParen)
                 syntaxError(QStringLiteral("the parenthesis at position %1 is not closed").arg(pos));
             ++m_i;
+            --m_depth;
             return inner;
         }
         return clause();
@@ -561,8 +566,10 @@ private:
         return node;
     }
 
+    static constexpr int kMaxDepth = 200;
     std::vector<Token> m_t;
     size_t m_i = 0;
+    int m_depth = 0;
 };
 
 } // namespace

@@ -54,8 +54,15 @@ double toSerial(const QDateTime& moment) {
     return days < 0 ? days - fraction : days + fraction;
 }
 
+bool isJetSerial(double serial) {
+    // The whole part counts the days from the epoch, either way; the fraction is the time of day.
+    static const double first = toSerial(QDate(100, 1, 1));
+    static const double last = toSerial(QDate(9999, 12, 31));
+    return serial > first - 1 && serial < last + 1; // false for NaN too
+}
+
 QDateTime fromSerial(double serial) {
-    if (!std::isfinite(serial)) return QDateTime();
+    if (!isJetSerial(serial)) return QDateTime();
     double whole = std::trunc(serial);
     qint64 msecs = std::llround(std::fabs(serial - whole) * kMsecsPerDay);
     qint64 days = static_cast<qint64>(whole);

@@ -7,7 +7,11 @@ namespace db {
 
 double toSerial(const QDateTime& moment);
 double toSerial(const QDate& day);
+// An invalid QDateTime for a number that is no date of Jet's range (see isJetSerial).
 QDateTime fromSerial(double serial);
+
+// Jet's dates run from 1 January 100 to 31 December 9999: true for the serial numbers of that range.
+bool isJetSerial(double serial);
 
 // Reads a text as a date the way the Turkish regional settings do ("dd.mm.yyyy", "dd.mm.yyyy hh:mm[:ss]",
 // also "/" or "-" as separators, ISO "yyyy-mm-dd"). Returns an invalid QDateTime when it is not a date.

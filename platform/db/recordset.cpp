@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <sqlite3.h>
 
@@ -67,7 +68,8 @@ QVariant readValue(sqlite3_stmt* st, int col, const FieldInfo& f) {
         return QVariant();
     switch (f.kind) {
     case FieldKind::Date:
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        // A number past Jet's dates (a file written by something else) reads as the number it is.
+        if ((type == SQLITE_INTEGER || type == SQLITE_FLOAT) && isJetSerial(sqlite3_column_double(st, col)))
             return fromSerial(sqlite3_column_double(st, col));
         break;
     case FieldKind::YesNo:
@@ -125,6 +127,44 @@ bool readNumber(const QVariant& v, double* out) {
 
 [[noreturn]] void typeMismatch() { throw DbError(QStringLiteral("Data type mismatch in criteria expression.")); }
 
+// A number the field cannot hold: NaN, an infinity, or past the range of the field's type.
+double withinRange(const FieldInfo& f, double n) {
+    double low = -std::numeric_limits<double>::max(), high = std::numeric_limits<double>::max();
+    switch (f.kind) {
+    case FieldKind::Byte:
+        low = 0;
+        high = 255;
+        break;
+    case FieldKind::Integer:
+    case FieldKind::Counter:
+        low = f.definedSize == 2 ? -32768.0 : -2147483648.0;
+        high = f.definedSize == 2 ? 32767.0 : 2147483647.0;
+        break;
+    case FieldKind::Currency:
+        high = 922337203685477.5807;
+        low = -922337203685477.5808;
+        break;
+    case FieldKind::Double:
+        if (f.definedSize == 4) {
+            high = std::numeric_limits<float>::max();
+            low = -high;
+        }
+        break;
+    default:
+        break;
+    }
+    if (!(n >= low && n <= high))
+        throw DbError(QStringLiteral("Numeric field overflow."));
+    return n;
+}
+
+// A date the field cannot hold: before the year 100 or after 9999.
+double withinDates(double serial) {
+    if (!isJetSerial(serial))
+        throw DbError(QStringLiteral("Numeric field overflow."));
+    return serial;
+}
+
 // A value as the column stores it, converted as Jet converts a value written into a field.
 QVariant toStorage(const FieldInfo& f, const QVariant& v) {
     if (!v.isValid() || v.isNull())
@@ -132,19 +172,19 @@ QVariant toStorage(const FieldInfo& f, const QVariant& v) {
     switch (f.kind) {
     case FieldKind::Date: {
         if (v.typeId() == QMetaType::QDate)
-            return toSerial(v.toDate());
+            return withinDates(toSerial(v.toDate()));
         if (v.typeId() == QMetaType::QDateTime)
-            return toSerial(v.toDateTime());
+            return withinDates(toSerial(v.toDateTime()));
         if (v.typeId() == QMetaType::QString) {
             const QDateTime d = parseDateText(v.toString());
             if (!d.isValid())
                 typeMismatch();
-            return toSerial(d);
+            return withinDates(toSerial(d));
         }
         double n;
         if (!readNumber(v, &n))
             typeMismatch();
-        return n;
+        return withinDates(n);
     }
     case FieldKind::YesNo: {
         if (v.typeId() == QMetaType::QString) {
@@ -170,14 +210,14 @@ QVariant toStorage(const FieldInfo& f, const QVariant& v) {
         std::fesetround(FE_TONEAREST);
         const double r = std::nearbyint(n);
         std::fesetround(mode);
-        return qlonglong(r);
+        return qlonglong(withinRange(f, r));
     }
     case FieldKind::Double:
     case FieldKind::Currency: {
         double n;
         if (!readNumber(v, &n))
             typeMismatch();
-        return n;
+        return withinRange(f, n);
     }
     case FieldKind::Text:
     case FieldKind::Memo:
@@ -381,6 +421,9 @@ void Recordset::Impl::load() {
         child->source = shaped->shapeChild;
         child->params = params.mid(tr->userParams);
         child->lock = LockType::ReadOnly;
+        // The child command only gives rows: anything else is refused before it runs.
+        if (translate(child->source)->kind != Translation::Kind::Select)
+            throw DbError(QStringLiteral("SHAPE needs a SELECT for its child rows."));
         child->load();
         relateParent = shaped->relateParent;
         relateChild = shaped->relateChild;
@@ -770,11 +813,15 @@ void Recordset::deleteCurrent() {
         throw DbError(kNoCurrent);
     d->liveDb();
     const int row = d->view[size_t(d->pos)];
-    if (d->rowidTables().isEmpty())
+    // The row of the first table of FROM, known by its rowid; a row of no table (an expression, an
+    // aggregate, no FROM at all) cannot be deleted.
+    const QString table = d->tr->fromTables.isEmpty() ? QString() : d->tr->fromTables.first();
+    const qsizetype t = table.isEmpty() ? -1 : d->rowidTables().indexOf(table.toLower());
+    const qint64 rowid = t >= 0 && size_t(row) < d->rowids.size() ? d->rowids[size_t(row)][size_t(t)] : -1;
+    if (rowid < 0)
         throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
-    const QString table = d->tr->fromTables.first();
     sqlite3_stmt* st = d->db->prepare(QStringLiteral("DELETE FROM ") + quoted(table) + QStringLiteral(" WHERE rowid = ?"),
-                                      {d->rowids[size_t(row)][0]});
+                                      {rowid});
     const int rc = sqlite3_step(st);
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
@@ -819,8 +866,10 @@ std::shared_ptr<Recordset> Recordset::chapter(const QString& name) const {
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
                                      "ordinal. (%1)")
                           .arg(name));
-    const QVariant key = value(d->relateParent);
     const Impl& c = *d->child;
+    if (!c.open)
+        throw DbError(kClosed);
+    const QVariant key = value(d->relateParent);
     const auto [first, last] = d->childRange(key);
     auto out = std::make_shared<Recordset>();
     Impl& o = *out->d;

@@ -10,10 +10,68 @@
 namespace db {
 namespace {
 
+struct RawNode;
+
+// A piece of translated text: plain text, or a rewritten operation kept as a node, so that an operand is
+// never copied again when an operation around it is built.
+struct Piece {
+    QString text;
+    std::shared_ptr<RawNode> node;
+};
+
+// An operator rewritten into a call: fn(left, right) or, for &, fn(a, b, c, ...).
+struct RawNode {
+    QString fn;
+    std::vector<Piece> pieces; // the last piece is the closing parenthesis on its own
+    RawNode() = default;
+    RawNode(const RawNode&) = delete;
+    RawNode& operator=(const RawNode&) = delete;
+    ~RawNode() {
+        // A chain of thousands of operations nests as deep: take it apart without recursion.
+        std::vector<std::shared_ptr<RawNode>> pending;
+        for (Piece& p : pieces)
+            if (p.node)
+                pending.push_back(std::move(p.node));
+        while (!pending.empty()) {
+            std::shared_ptr<RawNode> n = std::move(pending.back());
+            pending.pop_back();
+            if (n.use_count() == 1)
+                for (Piece& p : n->pieces)
+                    if (p.node)
+                        pending.push_back(std::move(p.node));
+        }
+    }
+};
+
+void appendText(std::vector<Piece>& pieces, const QString& text) {
+    if (pieces.empty() || pieces.back().node)
+        pieces.push_back({text, nullptr});
+    else
+        pieces.back().text += text;
+}
+
+// The text of pieces, nodes written out in place, without recursion.
+void flatten(const std::vector<Piece>& pieces, QString& out) {
+    std::vector<std::pair<const std::vector<Piece>*, size_t>> stack{{&pieces, 0}};
+    while (!stack.empty()) {
+        auto& [list, at] = stack.back();
+        if (at == list->size()) {
+            stack.pop_back();
+            continue;
+        }
+        const Piece& p = (*list)[at++];
+        if (p.node)
+            stack.push_back({&p.node->pieces, 0});
+        else
+            out += p.text;
+    }
+}
+
 struct Tok {
     enum Kind { Ident, QIdent, Str, Num, Param, Op, Raw };
     Kind k;
     QString t;
+    std::shared_ptr<RawNode> raw; // Raw
 };
 
 using Toks = std::vector<Tok>;
@@ -198,6 +256,11 @@ QString quoteIdent(const QString& name) {
 
 QString emitTok(const Tok& t) {
     switch (t.k) {
+    case Tok::Raw: {
+        QString out;
+        flatten(t.raw->pieces, out);
+        return out;
+    }
     case Tok::QIdent:
         return quoteIdent(t.t);
     case Tok::Str: {
@@ -210,19 +273,29 @@ QString emitTok(const Tok& t) {
     }
 }
 
-QString emit(const Toks& toks, size_t from, size_t to) {
-    QString out;
+// Appends the text of toks[from, to) to pieces; a rewritten operation goes in as its node.
+void emitPieces(const Toks& toks, size_t from, size_t to, std::vector<Piece>& pieces) {
     for (size_t i = from; i < to; ++i) {
         const Tok& t = toks[i];
-        if (!out.isEmpty()) {
+        if (i > from) {
             const Tok& prev = toks[i - 1];
             const bool glue = isOp(t, u".") || isOp(prev, u".") || isOp(t, u",") || isOp(t, u")") ||
                               isOp(prev, u"(") || (isOp(t, u"(") && prev.k == Tok::Ident && !isKeyword(prev));
             if (!glue)
-                out += u' ';
+                appendText(pieces, QStringLiteral(" "));
         }
-        out += emitTok(t);
+        if (t.k == Tok::Raw)
+            pieces.push_back({QString(), t.raw});
+        else
+            appendText(pieces, emitTok(t));
     }
+}
+
+QString emit(const Toks& toks, size_t from, size_t to) {
+    std::vector<Piece> pieces;
+    emitPieces(toks, from, to, pieces);
+    QString out;
+    flatten(pieces, out);
     return out;
 }
 QString emit(const Toks& toks) { return emit(toks, 0, toks.size()); }
@@ -251,16 +324,24 @@ long matchOpen(const Toks& toks, long close) {
 
 // Rewrites every binary `op` into fn(left, right), leftmost first, so chains nest to the left.
 // `additive` says whether + and - end the right operand (for +) or belong to it (for &).
+// One pass: the tokens before the operator are the ones already rewritten (`out`), its left operand the end
+// of them; its right operand is taken from the tokens still to come. Each token is passed over a bounded
+// number of times, so the work grows with the length of the text.
 void rewriteOperator(Toks& toks, const char16_t* op, const QString& fn, bool additive) {
-    for (size_t i = 0; i < toks.size(); ++i) {
-        if (!isOp(toks[i], op))
+    Toks out;
+    out.reserve(toks.size());
+    size_t i = 0;
+    while (i < toks.size()) {
+        if (!isOp(toks[i], op)) {
+            out.push_back(std::move(toks[i++]));
             continue;
+        }
         // Left operand.
-        long j = long(i) - 1;
+        long j = long(out.size()) - 1;
         while (j >= 0) {
-            const Tok& t = toks[j];
+            const Tok& t = out[size_t(j)];
             if (isOp(t, u")")) {
-                j = matchOpen(toks, j);
+                j = matchOpen(out, j);
                 if (j < 0)
                     break;
                 --j;
@@ -272,8 +353,10 @@ void rewriteOperator(Toks& toks, const char16_t* op, const QString& fn, bool add
             --j;
         }
         const size_t left = size_t(j + 1);
-        if (left == i)
-            continue; // unary
+        if (left == out.size()) { // unary
+            out.push_back(std::move(toks[i++]));
+            continue;
+        }
         // Right operand.
         size_t k = i + 1;
         if (k < toks.size() && (isOp(toks[k], u"-") || isOp(toks[k], u"+")))
@@ -290,16 +373,29 @@ void rewriteOperator(Toks& toks, const char16_t* op, const QString& fn, bool add
             ++k;
         }
         k = std::min(k, toks.size());
-        if (k == i + 1)
+        if (k == i + 1) {
+            out.push_back(std::move(toks[i++]));
             continue;
-        Tok raw{Tok::Raw, fn + u'(' + emit(toks, left, i) + QStringLiteral(", ") + emit(toks, i + 1, k) + u')'};
-        // a & b & c: one call with every operand (the & function takes any number of them).
-        if (fn == u"J_CAT" && left + 1 == i && toks[left].k == Tok::Raw && toks[left].t.startsWith(u"J_CAT("))
-            raw.t = toks[left].t.chopped(1) + QStringLiteral(", ") + emit(toks, i + 1, k) + u')';
-        toks.erase(toks.begin() + long(left), toks.begin() + long(k));
-        toks.insert(toks.begin() + long(left), raw);
-        i = left;
+        }
+        std::shared_ptr<RawNode> node;
+        if (fn == u"J_CAT" && left + 1 == out.size() && out[left].k == Tok::Raw && out[left].raw->fn == fn) {
+            // a & b & c: one call with every operand (the & function takes any number of them).
+            node = out[left].raw;
+            node->pieces.pop_back();
+        } else {
+            node = std::make_shared<RawNode>();
+            node->fn = fn;
+            node->pieces.push_back({fn + u'(', nullptr});
+            emitPieces(out, left, out.size(), node->pieces);
+        }
+        appendText(node->pieces, QStringLiteral(", "));
+        emitPieces(toks, i + 1, k, node->pieces);
+        node->pieces.push_back({QStringLiteral(")"), nullptr});
+        out.erase(out.begin() + long(left), out.end());
+        out.push_back({Tok::Raw, QString(), std::move(node)});
+        i = k;
     }
+    toks = std::move(out);
 }
 
 // Renames Jet functions, turns True/False/Yes/No into -1/0, and compares Format() results with numbers as text.
@@ -489,6 +585,24 @@ QStringList selectExpressions(const Toks& toks, size_t from, size_t to, bool* ha
     return out;
 }
 
+// Whether the select list calls an aggregate function outside any parentheses: its rows then stand for
+// groups of rows, none of them a row of a table.
+bool aggregates(const Toks& toks, size_t from, size_t to) {
+    static const QSet<QString> names = {u"COUNT"_qs, u"SUM"_qs,   u"AVG"_qs,  u"MIN"_qs,   u"MAX"_qs, u"FIRST"_qs,
+                                        u"LAST"_qs,  u"STDEV"_qs, u"STDEVP"_qs, u"VAR"_qs, u"VARP"_qs};
+    int depth = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (isOp(toks[i], u"("))
+            ++depth;
+        else if (isOp(toks[i], u")"))
+            --depth;
+        else if (depth == 0 && toks[i].k == Tok::Ident && i + 1 < to && isOp(toks[i + 1], u"(") &&
+                 names.contains(toks[i].t.toUpper()))
+            return true;
+    }
+    return false;
+}
+
 struct FromTable {
     QString name;
     QString ref;
@@ -557,7 +671,8 @@ void translateSelect(Toks& toks, Translation& tr) {
         if (!star) {
             if (hasUnion) {
                 exprs.clear();
-                for (qsizetype k = 1; k <= splitList(toks, s.listStart, listEnd).size(); ++k)
+                const size_t items = splitList(toks, s.listStart, listEnd).size();
+                for (size_t k = 1; k <= items; ++k)
                     exprs << QString::number(k) + QStringLiteral(" COLLATE TR");
             }
             order = exprs.join(QStringLiteral(", "));
@@ -587,7 +702,8 @@ void translateSelect(Toks& toks, Translation& tr) {
     if (s.top >= 0)
         tr.sql += QStringLiteral(" LIMIT ") + QString::number(s.top);
 
-    tr.updatable = !s.distinct && !hasGroup && !hasUnion && s.top < 0 && s.from != SelectShape::npos;
+    tr.updatable = !s.distinct && !hasGroup && !hasUnion && s.top < 0 && s.from != SelectShape::npos &&
+                   !aggregates(toks, s.listStart, listEnd);
     if (tr.updatable) {
         size_t fromEnd = s.end;
         for (size_t x : {s.where, s.groupBy, s.having, s.orderBy})
@@ -859,7 +975,7 @@ std::shared_ptr<const Translation> translateUncached(const QString& sql) {
     if (toks.empty())
         throw DbError(QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or "
                                      "'UPDATE'."));
-    const Tok& first = toks[0];
+    const Tok first = toks[0]; // a copy: the rewrites below replace the tokens
     // A bare table name opens the table.
     if (toks.size() == 1 && (first.k == Tok::QIdent || (first.k == Tok::Ident && !isKeyword(first)))) {
         tr->kind = Translation::Kind::Select;

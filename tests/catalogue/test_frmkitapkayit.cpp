@@ -425,6 +425,43 @@ TEST_F(FrmKitapKayitTest, AFailedSaveChangesNothingAndSaysSo) {
     EXPECT_FALSE(tek(QStringLiteral("select gecici from kodlist where id=?"), {a}).toBool());
 }
 
+// The page count takes the number at the start of what is typed; one its field cannot hold gives the save's
+// error box and stores nothing, never a wrapped number.
+TEST_F(FrmKitapKayitTest, PageCountBeyondItsFieldIsNotStored) {
+    struct Durum {
+        const char* yazilan;
+        int saklanan; // -1: refused
+    };
+    for (const Durum& d : {Durum{"1e30", -1}, Durum{"1e999", -1}, Durum{"-1e30", -1}, Durum{"999999", 999999},
+                           Durum{"12abc", 12}, Durum{"", 0}}) {
+        SCOPED_TRACE(d.yazilan);
+        UiKaydedici ui;
+        calistir(QStringLiteral("delete from kodlist"));
+        calistir(QStringLiteral("delete from kitap"));
+        frmKitapKayit* w = ac();
+        tus(w, Qt::Key_F3);
+        c<QLineEdit>(w, "txtBarkod")->setText(QStringLiteral("5"));
+        c<QPlainTextEdit>(w, "txtKitapAdi")->setPlainText(QStringLiteral("Sayfalı"));
+        c<QLineEdit>(w, "txtSira")->setText(QStringLiteral("1"));
+        QTest::keyClicks(c<QLineEdit>(w, "txtSayfa"), QString::fromLatin1(d.yazilan));
+        tus(w, Qt::Key_F10);
+        if (d.saklanan < 0) {
+            ASSERT_EQ(ui.count(), 1);
+            EXPECT_EQ(ui.last().title, QStringLiteral("Hata"));
+            EXPECT_TRUE(ui.last().text.contains(QStringLiteral("KitapKaydet002")));
+            EXPECT_TRUE(w->ekleniyor()) << "the window keeps what was typed";
+            EXPECT_EQ(tek(QStringLiteral("select count(*) from kitap")).toInt(), 0);
+            const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS");
+            if (!klasor.isEmpty() && QLatin1String(d.yazilan) == QLatin1String("1e30"))
+                EXPECT_TRUE(w->grab().save(klasor + QStringLiteral("/frmKitapKayit_sayfa.png")));
+            tus(w, Qt::Key_F12);
+        } else {
+            EXPECT_EQ(ui.count(), 0);
+            EXPECT_EQ(tek(QStringLiteral("select sayfa from kitap")).toInt(), d.saklanan);
+        }
+    }
+}
+
 TEST_F(FrmKitapKayitTest, QuickEntryOptionsAndLendingFlags) {
     UiKaydedici ui;
     frmKitapKayit* w = ac();
