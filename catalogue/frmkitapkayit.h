@@ -113,6 +113,7 @@ private:
     QWidget* rafBilgileri();
     QWidget* hizliKayit();
     QWidget* barkodVeKapak();
+    void sekmeSirasiKur();
 
     void formYukle() override;
     void baglantilar();

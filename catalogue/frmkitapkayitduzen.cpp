@@ -1,6 +1,8 @@
 // The controls and layout of the book record window.
 #include "catalogue/frmkitapkayit.h"
 
+#include "core/sekmesirasi.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,7 +115,22 @@ void frmKitapKayit::duzenKur() {
     m_lstOtoList->setFrameShape(QFrame::Box);
     m_lstOtoList->hide();
 
+    sekmeSirasiKur();
     setFixedSize(piksel(17400), piksel(10800));
+}
+
+void frmKitapKayit::sekmeSirasiKur() {
+    // The entry boxes in the order a librarian fills them, then the helper buttons and option boxes as they read.
+    core::sekmeSirasi({
+        m_txtBarkod,     m_txtKitapAdi,   m_txtISBN,        m_cmbYazar,      m_cmbKitaptur,  m_cmbYayinevi,
+        m_txtBasim,      m_txtSayfa,      m_txtDno,         m_dtKayitTar,    m_txtAciklama,  m_cmbDolap,
+        m_txtSira,       m_btnBarkod,     m_chkBarkodKitap, m_cmdOtoSira[0], m_chkOto,       m_chkIlkBosBarkod,
+        m_btnDNoVer,     m_cmdOtoSira[1], m_chkSabit,       m_chkFotokopi,   m_chkVip,       m_chkDenetle,
+        m_chkOtoTamamla, m_chkHizli[0],   m_chkHizli[1],    m_chkHizli[2],   m_chkHizli[3],  m_chkHizli[4],
+        m_chkHizli[5],   m_chkHizli[6],   m_chkHizli[7],    m_chkHizli[8],   m_cmdFotoBul,   m_btnResimSil,
+        m_btnEkle,       m_lstSira,       m_btnCikar,       m_chkKayip,      m_chkYipranmis, m_txtSabit,
+        m_txtBsl,        m_txtAdet,       m_btnGonder,
+    });
 }
 
 QWidget* frmKitapKayit::kitapBilgileri() {
@@ -147,44 +164,46 @@ QWidget* frmKitapKayit::kitapBilgileri() {
     izgara->addWidget(etiket(QStringLiteral("Kitabın Adı"), cerceve), 3, 0, Qt::AlignTop);
     izgara->addWidget(m_txtKitapAdi, 3, 1, 1, 3);
 
+    // The boxes read, row by row, in the order they are filled: ISBN, author, type, publisher, year, pages and
+    // the inventory number.
     m_txtISBN = kutu(QStringLiteral("txtISBN"), 30, cerceve);
-    m_cmbKitaptur = acilir(QStringLiteral("cmbKitaptur"), cerceve);
+    m_cmbYazar = acilir(QStringLiteral("cmbYazar"), cerceve);
     izgara->addWidget(etiket(QStringLiteral("ISBN"), cerceve), 4, 0);
     izgara->addWidget(m_txtISBN, 4, 1);
-    izgara->addWidget(etiket(QStringLiteral("Kitap Türü"), cerceve), 4, 2);
-    izgara->addWidget(m_cmbKitaptur, 4, 3);
+    izgara->addWidget(etiket(QStringLiteral("Kitabın Yazarı"), cerceve), 4, 2);
+    izgara->addWidget(m_cmbYazar, 4, 3);
 
-    m_cmbYazar = acilir(QStringLiteral("cmbYazar"), cerceve);
+    m_cmbKitaptur = acilir(QStringLiteral("cmbKitaptur"), cerceve);
     m_cmbYayinevi = acilir(QStringLiteral("cmbYayinevi"), cerceve);
-    izgara->addWidget(etiket(QStringLiteral("Kitabın Yazarı"), cerceve), 5, 0);
-    izgara->addWidget(m_cmbYazar, 5, 1);
+    izgara->addWidget(etiket(QStringLiteral("Kitap Türü"), cerceve), 5, 0);
+    izgara->addWidget(m_cmbKitaptur, 5, 1);
     izgara->addWidget(etiket(QStringLiteral("Yayın Evi"), cerceve), 5, 2);
     izgara->addWidget(m_cmbYayinevi, 5, 3);
-
-    m_txtDno = kutu(QStringLiteral("txtDno"), 20, cerceve);
-    m_btnDNoVer = dugmeYap(QStringLiteral("btnDNoVer"), QStringLiteral("D. No Ver"), cerceve);
-    m_cmdOtoSira[1] = dugmeYap(QStringLiteral("cmdOtoSira(1)"), QStringLiteral("Ayarla"), cerceve);
-    izgara->addWidget(etiket(QStringLiteral("Demirbaş Numarası"), cerceve), 6, 0);
-    izgara->addWidget(m_txtDno, 6, 1);
-    auto* dnoDugmeleri = new QHBoxLayout;
-    dnoDugmeleri->addWidget(m_btnDNoVer);
-    dnoDugmeleri->addWidget(m_cmdOtoSira[1]);
-    dnoDugmeleri->addStretch(1);
-    izgara->addLayout(dnoDugmeleri, 6, 2, 1, 2);
 
     m_txtBasim = kutu(QStringLiteral("txtBasim"), 4, cerceve);
     m_txtSayfa = kutu(QStringLiteral("txtSayfa"), 6, cerceve);
     m_lblAdet = etiket(QString(), cerceve, QStringLiteral("lblAdet"));
     m_lblAdet->setFrameShape(QFrame::StyledPanel);
     m_lblAdet->setMinimumWidth(piksel(700));
-    izgara->addWidget(etiket(QStringLiteral("Basım Yılı"), cerceve), 7, 0);
+    izgara->addWidget(etiket(QStringLiteral("Basım Yılı"), cerceve), 6, 0);
     auto* sayilar = new QHBoxLayout;
     sayilar->addWidget(m_txtBasim);
     sayilar->addWidget(etiket(QStringLiteral("Sayfa Sayısı"), cerceve));
     sayilar->addWidget(m_txtSayfa);
-    izgara->addLayout(sayilar, 7, 1);
-    izgara->addWidget(etiket(QStringLiteral("Adet"), cerceve), 7, 2);
-    izgara->addWidget(m_lblAdet, 7, 3, Qt::AlignLeft);
+    izgara->addLayout(sayilar, 6, 1);
+    izgara->addWidget(etiket(QStringLiteral("Adet"), cerceve), 6, 2);
+    izgara->addWidget(m_lblAdet, 6, 3, Qt::AlignLeft);
+
+    m_txtDno = kutu(QStringLiteral("txtDno"), 20, cerceve);
+    m_btnDNoVer = dugmeYap(QStringLiteral("btnDNoVer"), QStringLiteral("D. No Ver"), cerceve);
+    m_cmdOtoSira[1] = dugmeYap(QStringLiteral("cmdOtoSira(1)"), QStringLiteral("Ayarla"), cerceve);
+    izgara->addWidget(etiket(QStringLiteral("Demirbaş Numarası"), cerceve), 7, 0);
+    izgara->addWidget(m_txtDno, 7, 1);
+    auto* dnoDugmeleri = new QHBoxLayout;
+    dnoDugmeleri->addWidget(m_btnDNoVer);
+    dnoDugmeleri->addWidget(m_cmdOtoSira[1]);
+    dnoDugmeleri->addStretch(1);
+    izgara->addLayout(dnoDugmeleri, 7, 2, 1, 2);
 
     m_lblKayit18 = etiket(QStringLiteral("Kayıt Tarihi"), cerceve, QStringLiteral("lblKayit(18)"));
     m_dtKayitTar = new QDateEdit(cerceve);

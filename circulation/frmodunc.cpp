@@ -8,6 +8,7 @@
 #include "core/md5.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
+#include "core/sekmesirasi.h"
 #include "platform/clock/clock.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -134,15 +136,28 @@ void frmOdunc::formOlustur() {
     });
 
     grid();
+    sekmeSirasiKur();
 
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 }
 
+void frmOdunc::sekmeSirasiKur() {
+    // Each tab: its entry boxes in the order they are filled, then its buttons, option boxes and lists as they
+    // read (a list passes the Tab key on; the arrow keys move in it); the tab bar closes the chain.
+    core::sekmeSirasi({txtBarkod,    txtSira,        txtNumara[0],     cmbDtVerilis,      cmbDtGelis,
+                       btnGoster[0], btnDuzenle[0],  chkBarkodKitap,   chkCokluOdunc,     btnSecileniCikar,
+                       btnTemizle,   liste_[0],      btnGoster[1],     btnDuzenle[1],     grdUye_[0],
+                       btnOnayla[0], btnSureUzat[0], btnOduncIptal[0], liste_[2],         txtNumara[1],
+                       btnGoster[2], btnDuzenle[2],  chkBarkodUye,     grdUye_[1],        liste_[1],
+                       btnOnayla[1], btnSureUzat[1], btnOduncIptal[1], tabOdunc->tabBar()});
+}
+
 QTableWidget* frmOdunc::listeOlustur(const QString& ad) {
     auto* t = new QTableWidget(this);
     t->setObjectName(ad);
+    t->setTabKeyNavigation(false);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -155,6 +170,7 @@ QTableWidget* frmOdunc::listeOlustur(const QString& ad) {
 QTableWidget* frmOdunc::uyeGridiOlustur(const QString& ad) {
     auto* t = new QTableWidget(this);
     t->setObjectName(ad);
+    t->setTabKeyNavigation(false);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->verticalHeader()->hide();

@@ -179,6 +179,7 @@ private:
 
     // Layout (frmodunc.cpp).
     void formOlustur();
+    void sekmeSirasiKur();
     QWidget* sekme0Olustur();
     QWidget* sekme1Olustur();
     QTableWidget* listeOlustur(const QString& ad);

@@ -81,7 +81,7 @@ void frmOdunc::uyeAra(int Index) {
     const bool uyeDuzenler = core::kullaniciYetki[1] || core::yoneticiMi;
     const QDate bugun = platform::Clock::today();
     // The late fees accrued on the member's open loans, read once for the blocking check and the grid.
-    std::optional<float> gecikme;
+    std::optional<double> gecikme;
 
     // 9. Expired membership.
     const QVariant bitis = rs.value(QStringLiteral("bitis"));
@@ -97,7 +97,7 @@ void frmOdunc::uyeAra(int Index) {
         lblUyeUyari->show();
     } else {
         // 10. Blocking for accrued late fees.
-        const float sinir = dolasim::blokeSiniriAl();
+        const double sinir = dolasim::blokeSiniriAl();
         gecikme = dolasim::uyeGecikmeBorcu(id, uyeProfilId[sekme]);
         if (core::Ayarlar::chkBloke() && sinir <= *gecikme && !vip) {
             baglanti().execute(QStringLiteral("update uye set aktif=false where id=?"), {id});

@@ -1,5 +1,6 @@
 #include "circulation/frmtahsilat.h"
 
+#include "circulation/para.h"
 #include "circulation/tahsilatislemleri.h"
 #include "core/frmara.h"
 #include "core/installation.h"
@@ -9,6 +10,7 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
+#include "core/sekmesirasi.h"
 #include "core/turkce.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
@@ -227,6 +229,9 @@ void frmTahsilat::formOlustur() {
     tahsilatDuzeni->setColumnStretch(2, 1);
     icerik->addWidget(frameTahsilat, 1);
 
+    // The amount, its description, then the refund boxes.
+    core::sekmeSirasi({m_txtTahsil, m_txtAciklama, m_chkGeri, m_chkBorcEkle});
+
     connect(m_chkGeri, &QCheckBox::toggled, this, &frmTahsilat::chkGeri_Click);
     connect(m_txtTahsil, &QLineEdit::textChanged, this, [this] { core::sayiSuz(m_txtTahsil); });
 
@@ -278,7 +283,8 @@ void frmTahsilat::kayityukle() {
     m_lblNumara->setText(alanMetni(rs, "numara"));
     m_lblSinif->setText(alanMetni(rs, "sinif"));
     const QVariant borcu = rs.value(QStringLiteral("borcu"));
-    m_borc = borcu.isNull() ? 0.0 : borcu.toDouble();
+    // The debt is money: a trace of binary fractions left by an older write does not show.
+    m_borc = borcu.isNull() ? 0.0 : dolasim::paraYuvarla(borcu.toDouble());
     m_lblBorc->setText(borcMetni(m_borc));
     m_lblBorc->setProperty("Tag", borcu.isNull() ? QString() : sayiMetni(m_borc));
     m_txtTahsil->setText(sayiMetni(m_borc));

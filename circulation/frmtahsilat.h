@@ -73,7 +73,7 @@ private:
     void fotoYukle();
     void ilkHaleGetir();
 
-    // The loaded member's debt as loaded.
+    // The loaded member's debt as loaded, as money (four decimal places).
     double m_borc = 0;
 
     core::AdoVeri m_adoForm;

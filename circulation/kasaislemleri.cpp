@@ -1,22 +1,16 @@
 #include "circulation/kasaislemleri.h"
 
+#include "circulation/para.h"
+
 #include "core/giris.h"
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/recordset.h"
 
-#include <cmath>
-
 namespace dolasim {
 
 QString kasaSifirlamaBilgisi() {
     return QStringLiteral("Kasa Sıfırlama İşlemi");
-}
-
-double paraToplami(double toplam) {
-    const double yuvarlanmis = std::round(toplam * 10000.0) / 10000.0;
-    // No negative zero: it would show as "-0,00".
-    return yuvarlanmis == 0 ? 0.0 : yuvarlanmis;
 }
 
 void kasaHareketiYaz(db::Connection& cn, double miktar, const QString& girdi, const QString& tahsilEden,
@@ -30,7 +24,7 @@ double kasaToplami(db::Connection& cn) {
     rs.open(QStringLiteral("select sum(miktar) as toplam from kasa"), cn, db::CursorType::Keyset,
             db::LockType::ReadOnly);
     const QVariant toplam = rs.eof() ? QVariant() : rs.value(QStringLiteral("toplam"));
-    return toplam.isNull() ? 0.0 : paraToplami(toplam.toDouble());
+    return toplam.isNull() ? 0.0 : paraYuvarla(toplam.toDouble());
 }
 
 QString sonYirmiGunSorgusu(const QDate& bugun) {

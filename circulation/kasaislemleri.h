@@ -11,18 +11,13 @@ namespace dolasim {
 // The description of a reset row: "Kasa Sıfırlama İşlemi".
 QString kasaSifirlamaBilgisi();
 
-// A sum of amounts of money as the money type keeps it: to four decimal places. The engine adds the amounts as
-// binary fractions, so amounts that cancel out (10,10 + 20,20 - 30,30) can leave a trace such as -3.5e-15;
-// brought back to the money's places they give exactly 0, as the money type's own exact sum does.
-double paraToplami(double toplam);
-
 // Adds one kasa row dated today (platform::Clock) with the given miktar, girdi ("Girdi" or "Çıktı"), tahsileden
 // and bilgi. Runs inside the caller's transaction; db::DbError reaches the caller.
 void kasaHareketiYaz(db::Connection& cn, double miktar, const QString& girdi, const QString& tahsilEden,
                      const QString& bilgi);
 
-// The sum of miktar over every kasa row (collections, refunds and earlier resets), as paraToplami keeps it; 0 for
-// an empty table. db::DbError reaches the caller.
+// The sum of miktar over every kasa row (collections, refunds and earlier resets), to the money's four decimal places
+// (paraYuvarla); 0 for an empty table. db::DbError reaches the caller.
 double kasaToplami(db::Connection& cn);
 
 // Every column of the kasa rows dated from 20 days before bugun through bugun, both days included, the latest

@@ -1,6 +1,6 @@
 #include "circulation/kasalistesi.h"
 
-#include "circulation/kasaislemleri.h"
+#include "circulation/para.h"
 #include "core/veritabani.h"
 #include "platform/db/jetfunctions.h"
 
@@ -31,7 +31,7 @@ double kasaTahsilatToplami(const QString& tarihKosulu) {
     } kapat;
     core::sqlAc2(kasaToplamSorgusu(tarihKosulu), false);
     const QVariant toplam = core::ortakRs2().value(QStringLiteral("toplam"));
-    return toplam.isNull() ? 0.0 : paraToplami(toplam.toDouble());
+    return toplam.isNull() ? 0.0 : paraYuvarla(toplam.toDouble());
 }
 
 QString kasaKayitSayisiYazisi(int kayitSayisi) {

@@ -24,7 +24,7 @@ QString kasaListesiSorgusu(const QString& tarihKosulu);
 // refund is a negative "Girdi" row, so it is taken off; cash-box resets ("Çıktı") are left out.
 QString kasaToplamSorgusu(const QString& tarihKosulu);
 
-// Reads that total on the shared pair 2 (to the money's four decimal places, paraToplami) and closes the pair
+// Reads that total on the shared pair 2 (to the money's four decimal places, paraYuvarla) and closes the pair
 // again; a period without collection rows gives 0.
 // db::DbError reaches the caller when the total cannot be read.
 double kasaTahsilatToplami(const QString& tarihKosulu);

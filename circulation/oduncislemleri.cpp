@@ -1,5 +1,6 @@
 #include "circulation/oduncislemleri.h"
 
+#include "circulation/para.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
@@ -44,6 +45,7 @@ void oduncVer(db::Connection& cn, const OduncVerme& odunc) {
 
 GeriAlmaSonucu geriAl(db::Connection& cn, const GeriAlma& g) {
     db::Transaction islem(cn);
+    double borc = 0; // the member's debt before the fee (Null counts as 0)
     {
         db::Recordset rs;
         rs.open(QStringLiteral("select kodlistId, uyeId, geldi from odunc where id=?"), cn, db::CursorType::Keyset,
@@ -53,9 +55,10 @@ GeriAlmaSonucu geriAl(db::Connection& cn, const GeriAlma& g) {
             rs.value(QStringLiteral("uyeId")).toLongLong() != g.uyeId)
             return GeriAlmaSonucu::Onay001;
         rs.close();
-        rs.open(QStringLiteral("select count(*) as adet from uye where id=?"), cn, db::CursorType::Keyset,
+        rs.open(QStringLiteral("select borcu from uye where id=?"), cn, db::CursorType::Keyset,
                 db::LockType::Optimistic, {g.uyeId});
-        if (rs.value(QStringLiteral("adet")).toInt() == 0) return GeriAlmaSonucu::Onay001;
+        if (rs.recordCount() == 0) return GeriAlmaSonucu::Onay001;
+        borc = rs.value(QStringLiteral("borcu")).toDouble();
     }
     // The copy keeps the due date of the loan it closes.
     if (cn.execute(QStringLiteral("update kodlist set silinme=gelecek, gelecek=Null, odunc=false where id=?"),
@@ -67,8 +70,8 @@ GeriAlmaSonucu geriAl(db::Connection& cn, const GeriAlma& g) {
     cn.execute(QStringLiteral("update kitap set silinecek=1 where silinecek=2 and id in (select kitapId from kodlist "
                               "where id=?)"),
                {g.kodlistId});
-    cn.execute(QStringLiteral("update uye set borcu=IIf(IsNull(borcu), 0, borcu)+? where id=?"),
-               {g.gecikmeBedeli, g.uyeId});
+    // The debt is money: the sum is kept to the money's four decimal places.
+    cn.execute(QStringLiteral("update uye set borcu=? where id=?"), {paraYuvarla(borc + g.gecikmeBedeli), g.uyeId});
     islem.commit();
     return GeriAlmaSonucu::Alindi;
 }

@@ -46,7 +46,8 @@ enum class GeriAlmaSonucu {
 
 // Takes the loan back: the copy's silinme takes its due date, gelecek becomes Null and odunc false; the loan
 // row gets alan, gelecek Null, geldi true and alinma today (platform::Clock); the member's and the title's
-// silinecek 2 become 1; the member's borcu grows by the fee (a debt that is Null counts as 0).
+// silinecek 2 become 1; the member's borcu grows by the fee (a debt that is Null counts as 0), kept as money to
+// four decimal places (paraYuvarla).
 GeriAlmaSonucu geriAl(db::Connection& cn, const GeriAlma& geriAlma);
 
 } // namespace dolasim

@@ -1,6 +1,7 @@
 #include "circulation/odunckurallari.h"
 
 #include "circulation/oduncgunual.h"
+#include "circulation/para.h"
 #include "core/ayarlar.h"
 #include "core/ortakislemler.h"
 #include "core/turkce.h"
@@ -57,15 +58,22 @@ double profilSayisi(const QVariant& deger) {
     return sayi;
 }
 
-// The late fee per day (the live profile's gecikme, else the setting), or nothing when it cannot be read.
-std::optional<float> gunlukGecikme(qint16& profilId) {
+// The late fee per day (the live profile's gecikme, else the setting), read as a single and widened to the
+// decimal it stands for, or nothing when it cannot be read.
+std::optional<double> gunlukGecikme(qint16& profilId) {
     try {
         if (const std::optional<QVariant> gecikme = profilDegeri("gecikme", profilId))
-            return float(profilSayisi(*gecikme));
-        return bolgeselSayiOku(core::Ayarlar::txtAyar(7));
+            return tekliDegeri(float(profilSayisi(*gecikme)));
+        if (const std::optional<float> ayar = bolgeselSayiOku(core::Ayarlar::txtAyar(7))) return tekliDegeri(*ayar);
+        return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+// The late fee of a loan due on vade, as money.
+double gecikmeTutari(double oran, const QDate& vade, const QDate& bugun) {
+    return paraYuvarla(oran * double(vade.daysTo(bugun)));
 }
 
 void gecikmeHatasi() {
@@ -84,8 +92,8 @@ std::optional<float> bolgeselSayiOku(const QString& metin) {
     return float(sayi);
 }
 
-float gecikmeBedeliAl(qint16& profilId) {
-    if (const std::optional<float> oran = gunlukGecikme(profilId)) return *oran;
+double gecikmeBedeliAl(qint16& profilId) {
+    if (const std::optional<double> oran = gunlukGecikme(profilId)) return *oran;
     gecikmeHatasi();
     return 0;
 }
@@ -109,22 +117,22 @@ qint16 kitapSiniriAl(qint16& profilId) {
     return *ayar;
 }
 
-float blokeSiniriAl() {
-    if (const std::optional<float> ayar = bolgeselSayiOku(core::Ayarlar::txtAyar(9))) return *ayar;
+double blokeSiniriAl() {
+    if (const std::optional<float> ayar = bolgeselSayiOku(core::Ayarlar::txtAyar(9))) return tekliDegeri(*ayar);
     core::hataGoster(kuralKutusu("BRC3", {kGerceklesti, kUretici}));
     return 0;
 }
 
-float uyeGecikmeBorcu(qint32 uyeId, qint16& profilId) {
+double uyeGecikmeBorcu(qint32 uyeId, qint16& profilId) {
     if (!core::Ayarlar::chkGecikme()) return 0;
     core::sqlAc(QStringLiteral("select * from odunc where geldi=false and uyeId=?"), false, {uyeId});
     db::Recordset& rs = core::ortakRs1();
     if (rs.recordCount() == 0) return 0;
     const QDate bugun = platform::Clock::today();
-    float toplam = 0;
+    double toplam = 0;
     // The rate is read at the first overdue loan and kept; a rate that cannot be read is tried again (and its box
     // shown) at each overdue loan, as gecikmeBedeliAl would, and adds nothing.
-    std::optional<float> oran;
+    std::optional<double> oran;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QVariant gelecek = rs.value(QStringLiteral("gelecek"));
         if (gelecek.isNull()) continue;
@@ -132,12 +140,12 @@ float uyeGecikmeBorcu(qint32 uyeId, qint16& profilId) {
         if (vade >= bugun) continue;
         if (!oran) oran = gunlukGecikme(profilId);
         if (oran)
-            toplam += *oran * float(vade.daysTo(bugun));
+            toplam += gecikmeTutari(*oran, vade, bugun);
         else
             gecikmeHatasi();
     }
     core::baglantiKapat(1);
-    return toplam;
+    return paraYuvarla(toplam);
 }
 
 OduncUyesi uyePidNo(qint32 kodlistId) {
@@ -165,7 +173,7 @@ GecikmeBedeli oduncGecikmeBedeli(qint32 kodlistId, bool oduncte, const QDate& ge
     bedel.uygulanir = true;
     const QDate bugun = platform::Clock::today();
     if (gelecek.isValid() && gelecek < bugun)
-        bedel.tutar = double(gecikmeBedeliAl(uye.profilId)) * double(gelecek.daysTo(bugun));
+        bedel.tutar = gecikmeTutari(gecikmeBedeliAl(uye.profilId), gelecek, bugun);
     return bedel;
 }
 

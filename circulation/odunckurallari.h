@@ -18,9 +18,10 @@ namespace dolasim {
 std::optional<float> bolgeselSayiOku(const QString& metin);
 
 // Late fee per day in TL: the live profile's gecikme (0 included: no fee), else gecikmeBedeli (txtAyar(7)) as
-// a regional number. Any failure (a setting that is not a number, a profile value that cannot be read, a
+// a regional number; either is read as a single and widened to the decimal it stands for (tekliDegeri), so
+// "0,1" gives 0.1. Any failure (a setting that is not a number, a profile value that cannot be read, a
 // failing lookup) shows the standard error box with the code "BRC0" and its lines, and gives 0. Uses pair 2.
-float gecikmeBedeliAl(qint16& profilId);
+double gecikmeBedeliAl(qint16& profilId);
 
 // Most books the member may hold: the live profile's sayi when it is not 0, else kitapSayisi (txtAyar(8)) as a
 // leading number (basSayiOku). A failure of the profile step shows the box "BRC1" and gives the setting. A
@@ -28,15 +29,16 @@ float gecikmeBedeliAl(qint16& profilId);
 // Uses pair 2.
 qint16 kitapSiniriAl(qint16& profilId);
 
-// The blocking limit in TL: blokeSiniri (txtAyar(9)) as a regional number; a text that is not a number shows
-// the box "BRC3" and gives 0.
-float blokeSiniriAl();
+// The blocking limit in TL: blokeSiniri (txtAyar(9)) as a regional number, read as a single and widened to its
+// decimal; a text that is not a number shows the box "BRC3" and gives 0.
+double blokeSiniriAl();
 
 // Late fees accrued on the member's open loans that are overdue: 0 while late fees are off (chkGecikme); else
 // the sum, over the open loans (odunc, geldi false) whose due date lies before today, of gecikmeBedeliAl of the
-// profile times the days late. A due date that is Null adds nothing. VIP rules are the callers' business.
-// Uses pair 1 (closed and reopened) and, through the rate, pair 2. db::DbError reaches the caller.
-float uyeGecikmeBorcu(qint32 uyeId, qint16& profilId);
+// profile times the days late, each fee and the sum as money (paraYuvarla). A due date that is Null adds nothing. VIP
+// rules are the callers' business. Uses pair 1 (closed and reopened) and, through the rate, pair 2. db::DbError reaches
+// the caller.
+double uyeGecikmeBorcu(qint32 uyeId, qint16& profilId);
 
 // The current borrower of a copy, as the late fee of its loan needs it.
 struct OduncUyesi {
@@ -51,12 +53,13 @@ OduncUyesi uyePidNo(qint32 kodlistId);
 // The late fee of one loan.
 struct GecikmeBedeli {
     bool uygulanir = false; // false: the list shows "Uygulanmayacak" and carries 0
-    double tutar = 0;       // TL, not rounded
+    double tutar = 0;       // TL, as money (four decimal places)
 };
 // The late fee of a copy: none while late fees are off or the copy is on the shelf; none for a VIP borrower
 // while chkVipProfil and ChkVIP(0) are both ticked; otherwise gecikmeBedeliAl of the borrower's profile
 // (uyePidNo) times the days from the due date to today when the due date lies before today, else 0 (a copy due
-// today costs nothing). db::DbError of the borrower lookup reaches the caller.
+// today costs nothing); the fee is money to four decimal places (paraYuvarla). db::DbError of the borrower lookup
+// reaches the caller.
 GecikmeBedeli oduncGecikmeBedeli(qint32 kodlistId, bool oduncte, const QDate& gelecek);
 
 // The text the loan list shows for a fee: "Uygulanmayacak", or the amount as "#,##0.00 TL".

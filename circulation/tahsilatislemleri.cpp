@@ -2,6 +2,7 @@
 
 #include "circulation/kasaislemleri.h"
 #include "circulation/odunckurallari.h"
+#include "circulation/para.h"
 #include "core/oturum.h"
 #include "platform/db/recordset.h"
 
@@ -28,7 +29,7 @@ TahsilatSonucu tahsilatYap(db::Connection& cn, const Tahsilat& t) {
 
     const double miktar = t.geriOdeme ? -t.tutar : t.tutar;
     kasaHareketiYaz(cn, miktar, QStringLiteral("Girdi"), t.tahsilEden, bilgi);
-    sonuc.yeniBorc = (!t.geriOdeme || t.borcaEkle) ? sonuc.eskiBorc - miktar : sonuc.eskiBorc;
+    sonuc.yeniBorc = paraYuvarla((!t.geriOdeme || t.borcaEkle) ? sonuc.eskiBorc - miktar : sonuc.eskiBorc);
     cn.execute(QStringLiteral("update uye set borcu=? where id=?"), {sonuc.yeniBorc, t.uyeId});
     islem.commit();
     return sonuc;
@@ -36,7 +37,7 @@ TahsilatSonucu tahsilatYap(db::Connection& cn, const Tahsilat& t) {
 
 bool yenidenAktifEtmeSorulur(const TahsilatSonucu& sonuc) {
     if (!sonuc.uyeVar) return false;
-    const bool limitAltinda = sonuc.yeniBorc < double(blokeSiniriAl());
+    const bool limitAltinda = sonuc.yeniBorc < blokeSiniriAl();
     return limitAltinda && (!sonuc.aktif || sonuc.bloke) && (core::kullaniciYetki[1] || core::yoneticiMi);
 }
 

@@ -25,7 +25,7 @@ struct Tahsilat {
 struct TahsilatSonucu {
     bool uyeVar = false; // false: no member row with that id; nothing was written
     double eskiBorc = 0; // borcu before the booking (Null counts as 0)
-    double yeniBorc = 0; // borcu after it
+    double yeniBorc = 0; // borcu after it, as money
     bool aktif = true;   // the member's states as they were, for the re-activation offer
     bool bloke = false;
 };
@@ -33,7 +33,7 @@ struct TahsilatSonucu {
 // Books one kasa row (miktar the amount, negative for a refund; girdi "Girdi"; tahsileden; tarih today from
 // platform::Clock; bilgi the member's first name, a blank, the surname, a blank and the description) and sets the
 // member's borcu: the old debt minus the amount for a collection and for a refund added to the debt, unchanged
-// for a plain refund. Both writes in one transaction.
+// for a plain refund, kept as money to four decimal places (paraYuvarla). Both writes in one transaction.
 TahsilatSonucu tahsilatYap(db::Connection& cn, const Tahsilat& tahsilat);
 
 // Whether the window offers to make the member active again: the new debt lies below blokeSiniriAl, the member

@@ -1,6 +1,7 @@
 #include "core/frmlogin.h"
 
 #include "core/giris.h"
+#include "core/sekmesirasi.h"
 #include "platform/ui/ui.h"
 
 #include <QApplication>
@@ -100,6 +101,9 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     dugmeler->addWidget(tamam);
     dugmeler->addWidget(iptal);
     sag->addLayout(dugmeler);
+
+    // The name, the password, then the buttons as they read.
+    core::sekmeSirasi({m_rumuzu, m_sifre, unuttum, tamam, iptal});
 
     connect(tamam, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
     connect(iptal, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);

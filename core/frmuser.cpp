@@ -4,6 +4,7 @@
 #include "core/kullanicilar.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
+#include "core/sekmesirasi.h"
 #include "core/veritabani.h"
 #include "platform/db/dberror.h"
 
@@ -117,12 +118,9 @@ frmUser::frmUser(QWidget* parent) : core::KayitPenceresi(parent) {
 
     m_girdiler << m_frame1 << m_frame2 << m_chkAdmin << m_chkBlok << m_lstYetki << m_toolIsaret;
 
-    setTabOrder(m_txtAdi, m_txtUsername);
-    setTabOrder(m_txtUsername, m_txtSifre);
-    setTabOrder(m_txtSifre, m_txtSifre2);
-    setTabOrder(m_txtSifre2, m_chkAdmin);
-    setTabOrder(m_chkAdmin, m_chkBlok);
-    setTabOrder(m_chkBlok, m_lstYetki);
+    // The entry boxes in the order they are filled, then the option boxes and the rights list; Enter follows the
+    // same chain.
+    core::sekmeSirasi({m_txtAdi, m_txtUsername, m_txtSifre, m_txtSifre2, m_chkAdmin, m_chkBlok, m_lstYetki});
 
     connect(m_chkAdmin, &QCheckBox::toggled, this, &frmUser::yoneticiDegisti);
 

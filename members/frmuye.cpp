@@ -397,7 +397,8 @@ bool frmUye::kaydet() {
 void frmUye::bar_ButtonClick(const QString& anahtar) {
     if (anahtar == QLatin1String("yeni")) {
         aktiflik(true);
-        m_txtTc->setFocus();
+        // A new member starts at the first box of the entry order, the number.
+        m_txtNumara->setFocus();
         kno = 0;
         m_ekleniyor = true;
         m_duzenleniyor = false;

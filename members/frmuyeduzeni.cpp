@@ -2,6 +2,8 @@
 // frmuye.cpp.
 #include "members/frmuye.h"
 
+#include "core/sekmesirasi.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,6 +156,8 @@ void frmUye::arayuzKur() {
     m_lblKalan = new QLabel(QStringLiteral("Kalan Harf Sayısı:255"), m_frame1);
     m_lblKalan->setObjectName(QStringLiteral("lblKalan"));
 
+    // The boxes read from the top in the order they are filled: the number with its barcode option first, then
+    // the TC number, the name, the surname, the class and the rest.
     int satir = 0;
     const auto ekle = [&](int etiket, QWidget* alan) {
         izgara->addWidget(m_lblForm.at(etiket), satir, 0);
@@ -161,14 +165,14 @@ void frmUye::arayuzKur() {
         m_lblForm.at(etiket)->setBuddy(alan);
         ++satir;
     };
+    ekle(3, m_txtNumara);
+    izgara->addWidget(m_chkBarkodUye, satir++, 0, 1, 2);
+    izgara->addWidget(m_label1, satir++, 0, 1, 2);
     ekle(6, m_txtTc);
     ekle(0, m_txtAdi);
     ekle(1, m_txtSoyadi);
     ekle(2, m_cmbSinif);
     ekle(5, m_cmbCins);
-    izgara->addWidget(m_chkBarkodUye, satir++, 0, 1, 2);
-    izgara->addWidget(m_label1, satir++, 0, 1, 2);
-    ekle(3, m_txtNumara);
     auto* bitisSatiri = new QHBoxLayout;
     bitisSatiri->addWidget(m_cmbDtBitis);
     bitisSatiri->addWidget(m_chkSure);
@@ -187,17 +191,14 @@ void frmUye::arayuzKur() {
     govde->addWidget(m_frame1, 1);
     govde->addWidget(hizliAlaniKur(this), 0);
 
-    setTabOrder(m_txtTc, m_txtAdi);
-    setTabOrder(m_txtAdi, m_txtSoyadi);
-    setTabOrder(m_txtSoyadi, m_cmbSinif);
-    setTabOrder(m_cmbSinif, m_cmbCins);
-    setTabOrder(m_cmbCins, m_chkBarkodUye);
-    setTabOrder(m_chkBarkodUye, m_txtNumara);
-    setTabOrder(m_txtNumara, m_cmbDtBitis);
-    setTabOrder(m_cmbDtBitis, m_chkSure);
-    setTabOrder(m_chkSure, m_txtTelefon);
-    setTabOrder(m_txtTelefon, m_txtEposta);
-    setTabOrder(m_txtEposta, m_txtAdres);
+    // The entry boxes in the order a librarian fills them, then the option boxes and buttons as they read. Enter
+    // follows the same chain.
+    core::sekmeSirasi({m_txtNumara,      m_txtTc,           m_txtAdi,         m_txtSoyadi,      m_cmbSinif,
+                       m_cmbCins,        m_cmbDtBitis,      m_txtTelefon,     m_txtEposta,      m_txtAdres,
+                       m_cmbYetkiGrb,    m_chkBarkodUye,    m_chkSure,        m_chkDurum,       m_chkBloke,
+                       m_ChkVIP,         m_btnYetkiDuzenle, m_btnArsiv,       m_chkHizli.at(0), m_chkHizli.at(1),
+                       m_chkHizli.at(2), m_chkHizli.at(3),  m_chkHizli.at(4), m_chkHizli.at(5), m_chkHizli.at(6),
+                       m_chkHizli.at(7), m_chkHizli.at(8)});
 
     resize(piksel(15600), piksel(8400));
 }

@@ -1,12 +1,15 @@
 // The book record window driven headless: keys and buttons as a user presses them, every box answered by
 // platform::UiKaydedici, the results read back from the database.
 #include "catalogue/frmkitapkayit.h"
+#include "catalogue/kitapkaydi.h"
 #include "catalogue/kitappencereleri.h"
 #include "core/frmara.h"
 #include "core/ortakislemler.h"
 #include "katalogortami.h"
 #include "platform/db/database.h"
 #include "platform/ui/uikaydedici.h"
+#include "support/sekmezinciri.h"
+#include "widgets/ekrangoruntusu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -610,4 +613,63 @@ TEST_F(FrmKitapKayitTest, TheRecordFinderHandsATitleOverAndDeletesIt) {
     EXPECT_TRUE(tek(QStringLiteral("select silindi from kitap where id=?"), {id}).toBool());
     EXPECT_EQ(tek(QStringLiteral("select silen from kitap where id=?"), {id}).toString(), core::kullaniciGorunen);
     EXPECT_FALSE(w->duzenleniyor());
+}
+
+TEST_F(FrmKitapKayitTest, TabGoesThroughTheEntryBoxesInFillingOrderThenTheHelpers) {
+    UiKaydedici ui;
+    frmKitapKayit* w = ac();
+    tus(w, Qt::Key_F3);
+    ASSERT_EQ(testdestek::kontrolAdi(QApplication::focusWidget()), QStringLiteral("txtBarkod"));
+    EXPECT_EQ(
+        testdestek::sekmeZinciri(),
+        "txtBarkod txtKitapAdi txtISBN cmbYazar cmbKitaptur cmbYayinevi txtBasim txtSayfa txtDno txtAciklama "
+        "cmbDolap txtSira "
+        "btnBarkod chkBarkodKitap cmdOtoSira(0) chkOto chkIlkBosBarkod btnDNoVer cmdOtoSira(1) chkSabit "
+        "chkFotokopi chkVip chkDenetle chkOtoTamamla chkHizli(0) chkHizli(1) chkHizli(2) chkHizli(3) chkHizli(4) "
+        "chkHizli(5) chkHizli(6) chkHizli(7) chkHizli(8) cmdFotoBul btnResimSil lstSira btnCikar chkYipranmis "
+        "txtSabit txtBsl txtAdet btnGonder")
+        << "the add button waits for a copy code and the lost box for a stored title";
+    // Enter moves along the same chain, the record date in its place while it shows.
+    m_ayarlar.isaretler.insert(QStringLiteral("chkKayittar"), true);
+    tus(w, Qt::Key_F12);
+    tus(w, Qt::Key_F3);
+    EXPECT_EQ(testdestek::sekmeZinciri(11, Qt::Key_Return),
+              "txtBarkod txtKitapAdi txtISBN cmbYazar cmbKitaptur cmbYayinevi txtBasim txtSayfa txtDno dtKayitTar "
+              "txtAciklama");
+    ekranGoruntusuKaydet(*w, QStringLiteral("frmKitapKayit_sira"));
+}
+
+TEST_F(FrmKitapKayitTest, ATitleTypedWithTabOnlyIsStoredWholeWithItsCopy) {
+    UiKaydedici ui;
+    frmKitapKayit* w = ac();
+    tus(w, Qt::Key_F3);
+    const char* const alanlar[] = {"123",           "Kuyucakli Yusuf",
+                                   "9789750800000", "Sabahattin Ali",
+                                   "Roman",         "YKY",
+                                   "1937",          "240",
+                                   "D-15",          "Bir kasaba romani",
+                                   "R-4",           "1"};
+    for (const char* alan : alanlar) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(alan));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(ui.count(), 0);
+    tus(w, Qt::Key_F10);
+    EXPECT_EQ(ui.count(), 0) << (ui.count() ? ui.last().text.toStdString() : std::string());
+
+    const std::optional<katalog::KitapBilgisi> kitap =
+        katalog::KitapKaydi::oku(tek(QStringLiteral("select id from kitap")).toInt());
+    ASSERT_TRUE(kitap);
+    EXPECT_EQ(kitap->barkod, QStringLiteral("0000000000123"));
+    EXPECT_EQ(kitap->adi, QStringLiteral("Kuyucakli Yusuf"));
+    EXPECT_EQ(kitap->isbn, QStringLiteral("9789750800000"));
+    EXPECT_EQ(kitap->yazari, QStringLiteral("Sabahattin Ali"));
+    EXPECT_EQ(kitap->turu, QStringLiteral("Roman"));
+    EXPECT_EQ(kitap->yayinevi, QStringLiteral("YKY"));
+    EXPECT_EQ(kitap->basim, QStringLiteral("1937"));
+    EXPECT_EQ(kitap->sayfa.toInt(), 240);
+    EXPECT_EQ(kitap->demirbas, QStringLiteral("D-15"));
+    EXPECT_EQ(kitap->aciklama, QStringLiteral("Bir kasaba romani"));
+    EXPECT_EQ(kitap->dolap, QStringLiteral("R-4"));
+    EXPECT_EQ(sutun(QStringLiteral("select kodnum from kodlist")), (QVariantList{"1"}));
 }

@@ -2,6 +2,7 @@
 #include "circulation/frmkitapsecim.h"
 #include "circulation/masakurallari.h"
 #include "frmoduncdestek.h"
+#include "support/sekmezinciri.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,6 +68,31 @@ TEST_F(MasaTesti, OduncSinirlari) {
         const dolasim::OduncKarari karar = dolasim::oduncKarari(o);
         EXPECT_EQ(karar.ret.has_value(), d.ret) << d.ad;
     }
+}
+
+// Each tab: the entry boxes in the order they are filled, then the buttons, option boxes and lists, the tab bar
+// last; a list passes Tab on.
+TEST_F(MasaTesti, TabGoesThroughTheEntryBoxesOfEachTabFirst) {
+    const qint32 kitap = kitapEkle(QStringLiteral("0000000001234"));
+    kopyaEkle(kitap);
+    uyeEkle(QStringLiteral("100"));
+    kitapAra(QStringLiteral("1234"));
+    uyeAra(0, QStringLiteral("100"));
+    masa()->show();
+    masa()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(masa()));
+    masa()->txtBarkod->setFocus();
+    // The list's remove button shows for several books at once, the extension and cancel buttons for a lent copy.
+    EXPECT_EQ(testdestek::sekmeZinciri(),
+              "txtBarkod txtSira txtNumara(0) cmbDtVerilis cmbDtGelis "
+              "btnGoster(0) btnDuzenle(0) chkBarkodKitap chkCokluOdunc btnTemizle liste(0) btnGoster(1) btnDuzenle(1) "
+              "grdUye(0) btnOnayla(0) tabOdunc");
+
+    uyeAra(1, QStringLiteral("100"));
+    masa()->txtNumara[1]->setFocus();
+    EXPECT_EQ(testdestek::sekmeZinciri(),
+              "txtNumara(1) btnGoster(2) btnDuzenle(2) chkBarkodUye grdUye(1) liste(1) tabOdunc");
+    masa()->hide();
 }
 
 TEST_F(MasaTesti, TekKitapOduncVerilir) {

@@ -2,12 +2,16 @@
 // refused amounts, the re-activation offer, a failing write leaving every table as it was, the refund box and
 // the keys, and the finder reached from the window.
 #include "circulation/frmtahsilat.h"
+#include "circulation/masakurallari.h"
+#include "circulation/oduncislemleri.h"
+#include "circulation/odunckurallari.h"
 #include "core/frmara.h"
 #include "core/md5.h"
 #include "core/pencereler.h"
 #include "dolasimtesti.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uikaydedici.h"
+#include "support/sekmezinciri.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -210,6 +214,77 @@ TEST_F(FrmTahsilatTest, BookingWritesTheCashRowAndTheNewDebt) {
         w->reject();
     }
     EXPECT_EQ(kasaSayisi(), int(std::size(durumlar)));
+}
+
+TEST_F(FrmTahsilatTest, LateFeesAtRatesThatAreNotExactInBinaryStayMoneyInTheDebtAndTheAmountBox) {
+    // A return charges the fee the desk's list carries; the debt written and the amount box show the money, and
+    // collecting the box's amount clears the debt to exactly 0.
+    m_ayarlar.isaretle("chkGecikme", true);
+    struct Durum {
+        const char* oran;
+        int gun;
+        double bedel;
+        const char* kutu;
+    };
+    const Durum durumlar[] = {
+        {"0,1", 1, 0.1, "0,1"},    {"0,1", 3, 0.3, "0,3"},    {"0,1", 7, 0.7, "0,7"},
+        {"0,15", 3, 0.45, "0,45"}, {"0,15", 7, 1.05, "1,05"}, {"0,15", 11, 1.65, "1,65"},
+        {"1,2", 3, 3.6, "3,6"},    {"1,2", 7, 8.4, "8,4"},    {"1,2", 13, 15.6, "15,6"},
+    };
+    const qint32 kitap = kitapEkle(QStringLiteral("0000000000001"));
+    int i = 0;
+    for (const Durum& d : durumlar) {
+        const QString ad = QStringLiteral("%1 TL x %2").arg(QString::fromUtf8(d.oran)).arg(d.gun);
+        m_ayarlar.metin[7] = QString::fromUtf8(d.oran);
+        const qint32 uye = uyeEkle(QString::number(++i), 0, false, QVariant());
+        const qint32 kopya = kopyaEkle(kitap, QString::number(i));
+        const QDate gelecek = dolasimtest::bugun().addDays(-d.gun);
+        const qint32 odunc = oduncEkle(kopya, uye, gelecek);
+
+        const dolasim::GecikmeBedeli bedel = dolasim::oduncGecikmeBedeli(kopya, true, gelecek);
+        EXPECT_EQ(bedel.tutar, d.bedel) << ad.toStdString();
+        qint16 genel = 0;
+        EXPECT_EQ(dolasim::uyeGecikmeBorcu(uye, genel), d.bedel) << ad.toStdString();
+        dolasim::GeriAlma g;
+        g.kodlistId = kopya;
+        g.oduncId = odunc;
+        g.uyeId = uye;
+        g.gecikmeBedeli = dolasim::sayiOku(dolasim::sayiMetni(bedel.tutar));
+        g.alan = QStringLiteral("Alan");
+        ASSERT_EQ(dolasim::geriAl(cn, g), dolasim::GeriAlmaSonucu::Alindi) << ad.toStdString();
+        EXPECT_EQ(satir("uye", uye).value("borcu").toDouble(), d.bedel) << ad.toStdString();
+
+        UiKaydedici ui;
+        frmTahsilat* w = yukle(uye);
+        EXPECT_EQ(kontrol<QLineEdit>("txtTahsil")->text(), QString::fromUtf8(d.kutu)) << ad.toStdString();
+        tahsilEt(w, kontrol<QLineEdit>("txtTahsil")->text());
+        EXPECT_EQ(satir("uye", uye).value("borcu").toDouble(), 0.0) << ad.toStdString();
+        w->reject();
+    }
+
+    // Two overdue loans of one member add up to money too; a debt an older write left with a binary trace shows
+    // without it.
+    m_ayarlar.metin[7] = QStringLiteral("0,1");
+    const qint32 uye = uyeEkle(QStringLiteral("99"), 0, false, 0.300000004470348);
+    oduncEkle(kopyaEkle(kitap, QStringLiteral("a")), uye, dolasimtest::bugun().addDays(-3));
+    oduncEkle(kopyaEkle(kitap, QStringLiteral("b")), uye, dolasimtest::bugun().addDays(-4));
+    qint16 genel = 0;
+    EXPECT_EQ(dolasim::uyeGecikmeBorcu(uye, genel), 0.7);
+    UiKaydedici ui;
+    yukle(uye);
+    EXPECT_EQ(kontrol<QLineEdit>("txtTahsil")->text(), QStringLiteral("0,3"));
+    tahsilEt(pencere(), QStringLiteral("0,3"));
+    EXPECT_EQ(satir("uye", uye).value("borcu").toDouble(), 0.0);
+}
+
+TEST_F(FrmTahsilatTest, TabGoesFromTheAmountToItsDescriptionThenTheRefundBoxes) {
+    UiKaydedici ui;
+    frmTahsilat* w = yukle(borcluUye(2.5));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    kontrol<QCheckBox>("chkGeri")->setChecked(true);
+    kontrol<QLineEdit>("txtTahsil")->setFocus();
+    EXPECT_EQ(testdestek::sekmeZinciri(), "txtTahsil txtAciklama chkGeri chkBorcEkle");
 }
 
 TEST_F(FrmTahsilatTest, RefusedBookingsWriteNothing) {

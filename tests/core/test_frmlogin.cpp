@@ -16,6 +16,8 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/uikaydedici.h"
 
+#include "support/sekmezinciri.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -100,6 +102,15 @@ protected:
     qint32 m_yonetici = 0;
     qint32 m_kullanici = 0;
 };
+
+TEST_F(FrmLoginTest, TabGoesFromTheNameToThePasswordThenTheButtons) {
+    frmLogin* w = pencere();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    kutu(QStringLiteral("rumuzu"))->setFocus();
+    EXPECT_EQ(testdestek::sekmeZinciri(), "rumuzu sifre cmdOK cmdCancel");
+}
 
 TEST_F(FrmLoginTest, CounterAndTwinLiveInTheRegistry) {
     EXPECT_EQ(core::girisHakkiDegerAdi().size(), 32);

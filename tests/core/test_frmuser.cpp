@@ -17,6 +17,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/recordsetmodel.h"
 #include "platform/ui/uikaydedici.h"
+#include "support/sekmezinciri.h"
 #include "support/testortami.h"
 
 #include <QAction>
@@ -277,6 +278,19 @@ TEST_F(FrmUserTest, FirstAdministratorWaysOutLeaveTheModeSet) {
         EXPECT_EQ(ui.count(), 0);
         EXPECT_EQ(kullaniciSayisi(), 0);
     }
+}
+
+TEST_F(FrmUserTest, TabAndEnterGoThroughTheBoxesThenTheOptionsAndTheRights) {
+    oturumAc(kullaniciEkle(QStringLiteral("Yönetici"), QStringLiteral("admin"), QStringLiteral("a"), true));
+    frmUser* w = pencere();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    dugme(QStringLiteral("yeni"))->trigger();
+    kutu(QStringLiteral("txtAdi"))->setFocus();
+    const std::string beklenen = "txtAdi txtUsername txtSifre txtSifre2 chkAdmin chkBlok lstYetki";
+    EXPECT_EQ(testdestek::sekmeZinciri(), beklenen);
+    EXPECT_EQ(testdestek::sekmeZinciri(20, Qt::Key_Return), beklenen);
 }
 
 TEST_F(FrmUserTest, SaveChecksStopAtTheFirstFailureWithTheirMessages) {

@@ -7,6 +7,7 @@
 #include "members/uyefoto.h"
 #include "members/uyepencereleri.h"
 #include "platform/ui/uikaydedici.h"
+#include "support/sekmezinciri.h"
 #include "uyeortam.h"
 
 #include <QAction>
@@ -427,6 +428,48 @@ TEST_F(FrmUyeTest, ClosingShowsTheMainWindowAndForgetsTheEdit) {
     dugme(w, QStringLiteral("bar"), QStringLiteral("kapat"))->trigger();
     EXPECT_TRUE(ana->isVisible());
     EXPECT_TRUE(w->frmTip.isEmpty());
+}
+
+TEST_F(FrmUyeTest, TabAndEnterGoThroughTheEntryBoxesInFillingOrderThenTheOptions) {
+    frmUye* w = pencere();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_F3);
+    ASSERT_EQ(testdestek::kontrolAdi(QApplication::focusWidget()), QStringLiteral("txtNumara"));
+    const std::string beklenen =
+        "txtNumara txtTc txtAdi txtSoyadi cmbSinif cmbCins cmbDtBitis txtTelefon txtEposta txtAdres cmbYetkiGrb "
+        "chkBarkodUye chkSure chkDurum chkBloke ChkVIP btnYetkiDuzenle chkHizli(0) chkHizli(1) chkHizli(2) chkHizli(3) "
+        "chkHizli(4) chkHizli(5) chkHizli(6) chkHizli(7) chkHizli(8)";
+    EXPECT_EQ(testdestek::sekmeZinciri(), beklenen);
+    EXPECT_EQ(testdestek::sekmeZinciri(80, Qt::Key_Return), beklenen);
+}
+
+TEST_F(FrmUyeTest, AMemberTypedWithEnterOnlyIsStoredWhole) {
+    frmUye* w = pencere();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_F3);
+    // The end date keeps today; the gender list takes its first letter.
+    const char* const alanlar[] = {"207", "12345678901", "Ali",         "Kaya",    "9-B", "B",
+                                   "",    "5321234567",  "ali@okul.tr", "Gul Sk 3"};
+    for (const char* alan : alanlar) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(alan));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    UiKaydedici ui;
+    QTest::keyClick(w, Qt::Key_F10);
+    EXPECT_EQ(ui.count(), 0) << (ui.count() ? ui.last().text.toStdString() : "");
+    const QVariantMap r = satir(sonId());
+    EXPECT_EQ(r["numara"].toString(), QStringLiteral("207"));
+    EXPECT_EQ(r["tckimlik"].toString(), QStringLiteral("12345678901"));
+    EXPECT_EQ(r["ad"].toString(), QStringLiteral("Ali"));
+    EXPECT_EQ(r["soyadi"].toString(), QStringLiteral("Kaya"));
+    EXPECT_EQ(r["sinif"].toString(), QStringLiteral("9-B"));
+    EXPECT_TRUE(r["bayan"].toBool());
+    EXPECT_EQ(r["bitis"].toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(r["telefon"].toString().trimmed(), QStringLiteral("5321234567"));
+    EXPECT_EQ(r["eposta"].toString().trimmed(), QStringLiteral("ali@okul.tr"));
+    EXPECT_EQ(r["adres"].toString().trimmed(), QStringLiteral("Gul Sk 3"));
 }
 
 TEST_F(FrmUyeTest, Screenshot) {
