@@ -100,9 +100,9 @@ void Rapor::Ic::coz() {
             }
             if (!b.gorunur || !k.gorunur || k.alan.isEmpty()) continue;
             if (k.tur != KontrolTuru::MetinKutusu && k.tur != KontrolTuru::Islev) continue;
-            // Detail fields of a grouped report (and its functions outside the group bands) are child fields,
-            // checked against the first child row set there is.
-            const bool cocukAlani = gruplu && !grupBandi(b.tur);
+            // A grouped report's detail boxes and functions read child fields, checked against the first child
+            // row set there is.
+            const bool cocukAlani = gruplu && (b.tur == BantTuru::Detay || k.tur == KontrolTuru::Islev);
             if (!cocukAlani) {
                 if (!kaynak) continue;
                 c.alan = kaynak->alanSirasi(k.alan);
@@ -399,7 +399,7 @@ const Tasarim& Rapor::tasarim() const {
     return d->t;
 }
 
-Tasarim& Rapor::tasarim() {
+Tasarim& Rapor::tasarimDegistir() {
     d->gecersiz();
     return d->t;
 }

@@ -14,7 +14,8 @@
 //
 // Pass 1 (sayfala) lays the bands out on pages, each page holding ranges of rows; pass 2 (sayfaCiz) draws one
 // page on demand, so the page count (%P) is known on every page. Pagination runs again by itself after any
-// change made through this object (a call of bolum(), kontrol(), tasarim(), setKaynak() or setYon()).
+// change made through this object (a call of bolum(), kontrol(), tasarimDegistir(), setKaynak() or setYon());
+// so the pages that sayfalar() gives stay valid until then.
 //
 // Layout: the paper is A4, portrait for orientation 0 (the printer's default, which for this program's A4
 // paper is portrait), landscape for 2. On every page: the report header (first page only) at the top
@@ -29,8 +30,9 @@
 // Fields: a text box in the detail band reads the current row (the child row in a grouped report); in a group
 // header or footer the parent row; in the report header the first row, in a page header or footer the first
 // row of the page (the parent row in a grouped report), in the report footer the last row. A function sums or
-// counts over the rows of its group (group footer or header) or over all detail rows (anywhere else). A field
-// name unknown to the rows throws RaporHatasi at pagination.
+// counts over the detail rows of its group (in a group footer or header) or over all detail rows (anywhere
+// else); in a grouped report its field is a child field. A field name unknown to the rows throws RaporHatasi
+// at pagination.
 //
 // Placeholders in labels: %p the page number, %P the page count, %d the date ("dd.MM.yyyy") and %t the time
 // ("HH:mm") of the pagination, from platform::Clock.
@@ -81,7 +83,7 @@ public:
     const QString& ad() const;
     const Tasarim& tasarim() const;
     // The run's copy of the design, for changes the lookups below do not cover.
-    Tasarim& tasarim();
+    Tasarim& tasarimDegistir();
 
     // A band by its name; a control by its band's name and its own; a control by its name alone (the first
     // in printing order). Without regard to case; a missing name throws RaporHatasi.
