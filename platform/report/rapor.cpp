@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <optional>
 
@@ -352,19 +353,33 @@ void Rapor::Ic::bantCiz(QPainter* ressam, std::vector<CizilenOge>* kayit, int ba
             ressam->drawText(QPointF(x, kutu.top() + olcu.ascent()), metin);
             continue;
         }
-        // A label that does not fit on one line wraps inside its box; what falls below the box is not shown.
+        // A label that does not fit on one line wraps inside its box; only the lines that fit in the box's
+        // height are shown (the first always).
         if (kayit) kayit->push_back({k.tur, b.ad, k.ad, metin, kutu});
         if (!ressam) continue;
-        int hiza = Qt::AlignTop | Qt::TextWordWrap;
-        hiza |= k.hiza == Hizalama::Sag ? Qt::AlignRight : k.hiza == Hizalama::Orta ? Qt::AlignHCenter : Qt::AlignLeft;
-        ressam->save();
-        ressam->setClipRect(kutu);
-        ressam->setFont(*c.yazi);
+        const qreal pay = k.hiza == Hizalama::Orta ? 0 : metinPayi;
+        QTextLayout dizgi(QString(metin).replace(u'\n', QChar::LineSeparator), *c.yazi);
+        QTextOption secenek(k.hiza == Hizalama::Sag ? Qt::AlignRight : k.hiza == Hizalama::Orta ? Qt::AlignHCenter : Qt::AlignLeft);
+        secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        dizgi.setTextOption(secenek);
+        dizgi.beginLayout();
+        qreal y = 0;
+        for (QTextLine satir = dizgi.createLine(); satir.isValid(); satir = dizgi.createLine()) {
+            satir.setLineWidth(k.genislik - 2 * pay);
+            if (y > 0 && y + satir.height() > k.yukseklik) {
+                satir.setNumColumns(0);
+                break;
+            }
+            satir.setPosition(QPointF(0, y));
+            y += satir.height();
+        }
+        dizgi.endLayout();
         ressam->setPen(Qt::black);
-        const QRectF alan = QRectF(kutu).adjusted(k.hiza == Hizalama::Orta ? 0 : metinPayi, 0,
-                                                  k.hiza == Hizalama::Orta ? 0 : -metinPayi, 0);
-        ressam->drawText(alan, hiza, metin);
-        ressam->restore();
+        for (int i = 0; i < dizgi.lineCount(); ++i) {
+            const QTextLine satir = dizgi.lineAt(i);
+            if (i > 0 && satir.position().y() + satir.height() > k.yukseklik) break;
+            satir.draw(ressam, QPointF(kutu.left() + pay, kutu.top()));
+        }
     }
 }
 
