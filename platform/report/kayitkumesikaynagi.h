@@ -1,7 +1,8 @@
 #pragma once
 // The rows of a db::Recordset as a report source: read by position (db::Recordset::valueAt) among the rows
 // that pass its filter, in their order, without moving its current row. The recordset must outlive the
-// source and stay open while the report is shown, printed or exported.
+// source and stay open while the report is shown, printed or exported. It gives no child rows; a grouped
+// report's source over a shaped recordset derives from it and gives them by overriding cocuklar().
 #include "platform/db/recordset.h"
 #include "platform/report/raporkaynagi.h"
 

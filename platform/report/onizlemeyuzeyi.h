@@ -28,7 +28,7 @@ public:
     ~OnizlemeYuzeyi() override;
 
     // Shows a report (not owned; it must outlive the surface or be replaced first); nullptr shows nothing.
-    // The report is paginated here.
+    // The report is paginated here (RaporHatasi as Rapor::sayfala throws it).
     void setRapor(Rapor* rapor);
     Rapor* rapor() const { return m_rapor; }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace rapor {
@@ -30,6 +31,48 @@ bool grupBandi(BantTuru tur) {
     return tur == BantTuru::GrupBasligi || tur == BantTuru::GrupAltligi;
 }
 
+// Text widths of one font as the sum of its characters' advances (the fonts are set without kerning), each
+// character measured once: measuring every text through the shaper would cost as much as drawing it.
+class Olcucu {
+public:
+    explicit Olcucu(const QFont& yazi) : m_olcu(yazi) { m_latin.fill(-1); }
+
+    const QFontMetricsF& olcu() const { return m_olcu; }
+
+    qreal karakter(QChar c) {
+        const char16_t u = c.unicode();
+        if (u < m_latin.size()) {
+            qreal& w = m_latin[u];
+            if (w < 0) w = m_olcu.horizontalAdvance(c);
+            return w;
+        }
+        auto it = m_diger.constFind(u);
+        if (it == m_diger.cend()) it = m_diger.insert(u, m_olcu.horizontalAdvance(c));
+        return *it;
+    }
+
+    qreal genislik(const QString& metin) {
+        qreal toplam = 0;
+        for (const QChar c : metin) toplam += karakter(c);
+        return toplam;
+    }
+
+    // The longest start of the text that fits in the width (a text box is cut at its box).
+    QString kes(const QString& metin, qreal genislik) {
+        qreal toplam = 0;
+        for (qsizetype i = 0; i < metin.size(); ++i) {
+            toplam += karakter(metin.at(i));
+            if (toplam > genislik) return metin.left(i);
+        }
+        return metin;
+    }
+
+private:
+    QFontMetricsF m_olcu;
+    std::array<qreal, 256> m_latin;
+    QHash<char16_t, qreal> m_diger;
+};
+
 } // namespace
 
 struct Rapor::Ic {
@@ -45,9 +88,12 @@ struct Rapor::Ic {
     struct Cozum {
         int alan = -1;
         std::optional<QFont> yazi;
-        std::optional<QFontMetricsF> olcu;
+        std::shared_ptr<Olcucu> olcucu; // one per distinct font
     };
     std::vector<std::vector<Cozum>> cozum;
+    // What the painter holds, so a page sets its pen and font only when they change.
+    int kalemKalinligi = -1;
+    const QFont* sonYazi = nullptr;
     std::vector<std::shared_ptr<const RaporKaynagi>> cocukOnbellegi;
     QHash<quint64, QVariant> islevOnbellegi;
 
@@ -89,6 +135,7 @@ void Rapor::Ic::coz() {
     gruplu = false;
     for (const Bant& b : t.bantlar) gruplu = gruplu || grupBandi(b.tur);
     cozum.assign(t.bantlar.size(), {});
+    std::vector<std::pair<Yazi, std::shared_ptr<Olcucu>>> olcucular;
     for (size_t i = 0; i < t.bantlar.size(); ++i) {
         const Bant& b = t.bantlar[i];
         cozum[i].resize(b.kontroller.size());
@@ -97,7 +144,9 @@ void Rapor::Ic::coz() {
             Cozum& c = cozum[i][j];
             if (k.tur == KontrolTuru::Etiket || k.tur == KontrolTuru::MetinKutusu || k.tur == KontrolTuru::Islev) {
                 c.yazi = yaziTipi(k.yazi);
-                c.olcu.emplace(*c.yazi);
+                auto ayni = std::find_if(olcucular.begin(), olcucular.end(), [&](const auto& o) { return o.first == k.yazi; });
+                if (ayni == olcucular.end()) ayni = olcucular.insert(olcucular.end(), {k.yazi, std::make_shared<Olcucu>(*c.yazi)});
+                c.olcucu = ayni->second;
             }
             if (!b.gorunur || !k.gorunur || k.alan.isEmpty()) continue;
             if (k.tur != KontrolTuru::MetinKutusu && k.tur != KontrolTuru::Islev) continue;
@@ -277,19 +326,8 @@ QVariant Rapor::Ic::islevDegeri(int bant, int kontrol, int satir) {
 
 namespace {
 
-// The longest start of a text that fits in the given width (a text box is cut at its box).
-QString kes(const QString& metin, const QFontMetricsF& olcu, qreal genislik) {
-    if (olcu.horizontalAdvance(metin) <= genislik) return metin;
-    qsizetype alt = 0, ust = metin.size();
-    while (alt < ust) {
-        const qsizetype orta = (alt + ust + 1) / 2;
-        if (olcu.horizontalAdvance(metin.left(orta)) <= genislik) alt = orta;
-        else ust = orta - 1;
-    }
-    return metin.left(alt);
-}
-
 QString tekSatir(QString metin) {
+    if (!metin.contains(u'\n') && !metin.contains(u'\r')) return metin;
     metin.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     metin.replace(u'\r', u' ');
     metin.replace(u'\n', u' ');
@@ -318,8 +356,10 @@ void Rapor::Ic::bantCiz(QPainter* ressam, std::vector<CizilenOge>* kayit, int ba
         if (k.tur == KontrolTuru::Cizgi || k.tur == KontrolTuru::Cerceve) {
             if (kayit) kayit->push_back({k.tur, b.ad, k.ad, QString(), kutu});
             if (!ressam) continue;
-            ressam->setPen(QPen(Qt::black, std::max(1, k.kalinlik)));
-            ressam->setBrush(Qt::NoBrush);
+            if (kalemKalinligi != k.kalinlik) {
+                ressam->setPen(QPen(Qt::black, std::max(1, k.kalinlik)));
+                kalemKalinligi = k.kalinlik;
+            }
             if (k.tur == KontrolTuru::Cizgi) ressam->drawLine(kutu.left(), kutu.top(), kutu.left() + k.genislik, kutu.top() + k.yukseklik);
             else ressam->drawRect(kutu);
             continue;
@@ -337,20 +377,21 @@ void Rapor::Ic::bantCiz(QPainter* ressam, std::vector<CizilenOge>* kayit, int ba
             if (alan >= 0) metin = tekSatir(degerMetni(satirlar->deger(okunanSatir, alan), k.bicim));
         }
         if (metin.isEmpty()) continue;
-        const QFontMetricsF& olcu = *c.olcu;
+        Olcucu& olcucu = *c.olcucu;
         const qreal yer = k.genislik - (k.hiza == Hizalama::Orta ? 0 : metinPayi);
-        const bool tekSatirSigar = !metin.contains(u'\n') && olcu.horizontalAdvance(metin) <= yer;
-        if (!sar || tekSatirSigar) {
-            if (!sar) metin = kes(metin, olcu, yer);
+        if (!sar) metin = olcucu.kes(metin, yer);
+        const qreal en = olcucu.genislik(metin);
+        if (!sar || (en <= yer && !metin.contains(u'\n'))) {
             if (kayit) kayit->push_back({k.tur, b.ad, k.ad, metin, kutu});
             if (!ressam) continue;
-            const qreal en = olcu.horizontalAdvance(metin);
             qreal x = kutu.left() + metinPayi;
             if (k.hiza == Hizalama::Sag) x = kutu.left() + k.genislik - metinPayi - en;
             else if (k.hiza == Hizalama::Orta) x = kutu.left() + (k.genislik - en) / 2.0;
-            ressam->setFont(*c.yazi);
-            ressam->setPen(Qt::black);
-            ressam->drawText(QPointF(x, kutu.top() + olcu.ascent()), metin);
+            if (sonYazi != &*c.yazi) {
+                ressam->setFont(*c.yazi);
+                sonYazi = &*c.yazi;
+            }
+            ressam->drawText(QPointF(x, kutu.top() + olcucu.olcu().ascent()), metin);
             continue;
         }
         // A label that does not fit on one line wraps inside its box; only the lines that fit in the box's
@@ -374,7 +415,7 @@ void Rapor::Ic::bantCiz(QPainter* ressam, std::vector<CizilenOge>* kayit, int ba
             y += satir.height();
         }
         dizgi.endLayout();
-        ressam->setPen(Qt::black);
+        sonYazi = nullptr;
         for (int i = 0; i < dizgi.lineCount(); ++i) {
             const QTextLine satir = dizgi.lineAt(i);
             if (i > 0 && satir.position().y() + satir.height() > k.yukseklik) break;
@@ -388,6 +429,13 @@ void Rapor::Ic::sayfaGez(QPainter* ressam, std::vector<CizilenOge>* kayit, int s
     if (!sayfali) sayfala();
     if (sayfaNo < 1 || sayfaNo > int(sayfalar.size()))
         throw RaporHatasi(QStringLiteral("%1: %2. sayfa yok (%3 sayfa)").arg(t.ad).arg(sayfaNo).arg(sayfalar.size()));
+    if (ressam) {
+        // Every pen of a report is black: texts are drawn with the lines' pen.
+        kalemKalinligi = 10;
+        ressam->setPen(QPen(Qt::black, kalemKalinligi));
+        ressam->setBrush(Qt::NoBrush);
+        sonYazi = nullptr;
+    }
     for (const SayfaParcasi& p : sayfalar[size_t(sayfaNo - 1)].parcalar) {
         const int h = t.bantlar[size_t(p.bant)].yukseklik;
         const bool cocuklu = p.ilkCocuk >= 0;

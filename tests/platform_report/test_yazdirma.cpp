@@ -1,6 +1,7 @@
 // Printing and exporting through the UI service: the answerer's PDF per print job, cancelling, and the
 // question before an existing file is replaced.
 #include "kitaplistesifikstur.h"
+#include "support/pdfokuma.h"
 
 #include "platform/report/raporhatasi.h"
 #include "platform/report/yazdirma.h"
@@ -8,21 +9,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 int pdfSayfaSayisi(const QString& pdf) {
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished(30000);
-    const QString cikti = QString::fromUtf8(p.readAllStandardOutput());
-    for (const QString& satir : cikti.split(u'\n')) {
-        if (satir.startsWith("Pages:")) return satir.mid(6).trimmed().toInt();
-    }
-    return -1;
+    static const QRegularExpression desen(QStringLiteral(R"(Pages:\s+(\d+))"));
+    return desen.match(testdestek::aracCalistir("pdfinfo", {pdf})).captured(1).toInt();
 }
 
 QByteArray icerik(const QString& yol) {
