@@ -30,30 +30,6 @@
 
 namespace {
 
-QString dataDir() {
-    const QByteArray env = qgetenv("TARVEX_BENCH_DATA");
-    return env.isEmpty() ? QStringLiteral(TARVEX_BENCH_DATA_DIR) : QString::fromLocal8Bit(env);
-}
-
-QString prepareLibrary() {
-    bench::LibraryGenerator::Options options;
-    const QByteArray scale = qgetenv("TARVEX_BENCH_SCALE");
-    if (!scale.isEmpty()) options.scale = scale.toDouble();
-    QDir dir(dataDir());
-    dir.mkpath(QStringLiteral("."));
-    const QString path =
-        dir.filePath(QStringLiteral("library-%1-%2.mdb")
-                         .arg(QString::number(options.scale), options.today.toString(QStringLiteral("yyyyMMdd"))));
-    if (QFileInfo::exists(path)) return path;
-    for (const QString& old : dir.entryList({QStringLiteral("library-*.mdb*")}, QDir::Files))
-        dir.remove(old);
-    std::printf("Generating %s ...\n", qPrintable(path));
-    std::fflush(stdout);
-    const auto result = bench::LibraryGenerator::generate(path, options);
-    std::printf("Generated %lld titles in %.1f s\n", result.titles, result.seconds);
-    return path;
-}
-
 // The book search's rows: barkod, adi, turu, yazari, yayinevi, dolap, adet.
 std::vector<QVariantList> readTitles(const QString& path) {
     db::Connection cn;
@@ -130,9 +106,9 @@ bool writeStraight(const QString& file, const widgets::ExcelDuzeni& layout, cons
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = std::max(1, qEnvironmentVariableIntValue("TARVEX_BENCH_RUNS") ?: 3);
+    const int runs = bench::LibraryGenerator::runs();
 
-    const QString path = prepareLibrary();
+    const QString path = bench::LibraryGenerator::cachedFile(QStringLiteral(TARVEX_BENCH_DATA_DIR));
     QElapsedTimer clock;
     clock.start();
     const std::vector<QVariantList> rows = readTitles(path);

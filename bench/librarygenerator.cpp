@@ -6,9 +6,12 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <vector>
 
@@ -87,6 +90,30 @@ struct CopyState {
 
 QString LibraryGenerator::password() {
     return QStringLiteral("tezgah-olcum");
+}
+
+int LibraryGenerator::runs() {
+    return std::max(1, qEnvironmentVariableIntValue("TARVEX_BENCH_RUNS") ?: 3);
+}
+
+QString LibraryGenerator::cachedFile(const QString& folder) {
+    Options options;
+    const QByteArray scale = qgetenv("TARVEX_BENCH_SCALE");
+    if (!scale.isEmpty()) options.scale = scale.toDouble();
+    const QByteArray env = qgetenv("TARVEX_BENCH_DATA");
+    QDir dir(env.isEmpty() ? folder : QString::fromLocal8Bit(env));
+    dir.mkpath(QStringLiteral("."));
+    const QString path =
+        dir.filePath(QStringLiteral("library-%1-%2.mdb")
+                         .arg(QString::number(options.scale), options.today.toString(QStringLiteral("yyyyMMdd"))));
+    if (QFileInfo::exists(path)) return path;
+    for (const QString& old : dir.entryList({QStringLiteral("library-*.mdb*")}, QDir::Files))
+        dir.remove(old);
+    std::printf("Generating %s ...\n", qPrintable(path));
+    std::fflush(stdout);
+    const Result result = generate(path, options);
+    std::printf("Generated %lld titles in %.1f s\n", result.titles, result.seconds);
+    return path;
 }
 
 LibraryGenerator::Result LibraryGenerator::generate(const QString& path, const Options& options) {

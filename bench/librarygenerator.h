@@ -39,6 +39,13 @@ public:
     // Creates the file at path (it must not exist) with the whole schema and fills it. Throws db::DbError.
     static Result generate(const QString& path, const Options& options);
 
+    // The library file the benchmarks share: library-<scale>-<today>.mdb in folder (or in TARVEX_BENCH_DATA), for
+    // the scale TARVEX_BENCH_SCALE (default 1); generated when missing, after the files of earlier days are
+    // removed. Prints what it generates.
+    static QString cachedFile(const QString& folder);
+    // How many times a benchmark repeats its runs: TARVEX_BENCH_RUNS, default 3.
+    static int runs();
+
     // The lookup keys of an existing generated file (live rows chosen by the same rule as generate()).
     static Result sampleKeys(const QString& path, int count = 4096);
 };

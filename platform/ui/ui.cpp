@@ -8,6 +8,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace platform {
@@ -96,7 +98,8 @@ Ui::Button showMessage(const Ui::Request& request) {
 }
 
 // The file dialogs of openFileName and saveFileName, which differ only in their kind.
-QString fileName(Ui::Kind kind, const QString& title, const QString& directory, const QString& filter) {
+QString fileName(Ui::Kind kind, const QString& title, const QString& directory, const QString& filter,
+                 QFileDialog::Options options = {}) {
     Ui::Request request;
     request.kind = kind;
     request.title = title;
@@ -107,7 +110,7 @@ QString fileName(Ui::Kind kind, const QString& title, const QString& directory, 
         return answer.accepted ? answer.text : QString();
     }
     if (kind == Ui::Kind::OpenFile) return QFileDialog::getOpenFileName(owner(), title, directory, filter);
-    return QFileDialog::getSaveFileName(owner(), title, directory, filter);
+    return QFileDialog::getSaveFileName(owner(), title, directory, filter, nullptr, options);
 }
 
 } // namespace
@@ -192,6 +195,38 @@ QString Ui::openFileName(const QString& title, const QString& directory, const Q
 
 QString Ui::saveFileName(const QString& title, const QString& directory, const QString& filter) {
     return fileName(Kind::SaveFile, title, directory, filter);
+}
+
+QString Ui::exportFileName(const QString& title, const QString& directory, const QString& filter) {
+    const QString path = fileName(Kind::SaveFile, title, directory, filter, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty() || !confirmReplace(path)) return {};
+    return path;
+}
+
+bool Ui::confirmReplace(const QString& path) {
+    if (!QFileInfo::exists(path)) return true;
+    return message(QString(), QStringLiteral("%1 dosyası zaten var. Üzerine yazılsın mı?").arg(path), Yes | No,
+                   Icon::Question) == Yes;
+}
+
+bool Ui::print(QPrinter& printer, const QString& title, bool dialog, int pageCount) {
+    Request request;
+    request.kind = Kind::Print;
+    request.title = title;
+    request.printDialog = dialog;
+    request.pageCount = pageCount;
+    if (hasAnswerer()) {
+        const Answer answer = ask(request);
+        if (!answer.accepted || answer.text.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(answer.text);
+        return true;
+    }
+    if (!dialog) return true;
+    QPrintDialog printDialog(&printer, owner());
+    printDialog.setWindowTitle(title);
+    printDialog.setMinMax(1, std::max(1, pageCount));
+    return printDialog.exec() == QDialog::Accepted;
 }
 
 QString Ui::folder(const QString& title, const QString& directory) {

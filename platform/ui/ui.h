@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <functional>
 
+class QPrinter;
+
 namespace platform {
 
 class Ui {
@@ -43,7 +45,8 @@ public:
         Colour,       // choose a colour
         OpenUrl,      // open a web address in the default browser
         OpenDocument, // open a file with the desktop's default program
-        StartProgram  // start a program detached
+        StartProgram, // start a program detached
+        Print         // a print job: the print dialog, or the default printer without it
     };
 
     // What was asked, as the answerer sees it.
@@ -61,6 +64,8 @@ public:
         QString target;                  // OpenUrl: the address; OpenDocument: the file; StartProgram: the program
         QStringList arguments;           // StartProgram
         QString workingDirectory;        // StartProgram
+        bool printDialog = false;        // Print: the print dialog is asked for (else the default printer)
+        int pageCount = 0;               // Print: the pages of the job
     };
 
     // The answer to a request.
@@ -71,7 +76,8 @@ public:
         Button button = NoButton;
         // input and dialogs: OK pressed (false: cancelled); OpenUrl, OpenDocument, StartProgram: it worked.
         bool accepted = true;
-        QString text;  // input: the text typed; file and folder dialogs: the path chosen
+        QString text;  // input: the text typed; file and folder dialogs: the path chosen; Print: the PDF file
+                       // the job is written to
         QColor colour; // colour: the colour chosen
     };
 
@@ -102,6 +108,20 @@ public:
     static QString folder(const QString& title, const QString& directory = QString());
     // Answers the colour chosen, or an invalid colour when cancelled.
     static QColor colour(const QString& title, const QColor& initial = QColor());
+
+    // A save dialog for an export: when the chosen file exists, confirmReplace() asks before it is taken.
+    // Answers the path, or an empty text when cancelled or not to be replaced.
+    static QString exportFileName(const QString& title, const QString& directory = QString(),
+                                  const QString& filter = QString());
+    // Asks "<dosya> dosyası zaten var. Üzerine yazılsın mı?" (Yes, No) when the file exists. Answers whether it
+    // may be written: true when it does not exist or Yes was pressed.
+    static bool confirmReplace(const QString& path);
+
+    // Prepares a print job on the printer: the print dialog (pages 1 to pageCount) when dialog is true, else the
+    // printer as it stands (the default printer). Answers false when cancelled. With an answerer nothing is
+    // shown: an accepted answer with a file path in text writes the job as a PDF file there; any other answer
+    // cancels.
+    static bool print(QPrinter& printer, const QString& title, bool dialog, int pageCount);
 
     // Hands the address to the default browser (or the program registered for its scheme). Answers whether
     // the desktop took it.
