@@ -364,22 +364,17 @@ void Rapor::Ic::bantCiz(QPainter* ressam, std::vector<CizilenOge>* kayit, int ba
         dizgi.setTextOption(secenek);
         dizgi.beginLayout();
         qreal y = 0;
+        int sigan = 0; // the lines laid out inside the box; the rest of the text is not drawn
         for (QTextLine satir = dizgi.createLine(); satir.isValid(); satir = dizgi.createLine()) {
             satir.setLineWidth(k.genislik - 2 * pay);
-            if (y > 0 && y + satir.height() > k.yukseklik) {
-                satir.setNumColumns(0);
-                break;
-            }
+            if (y > 0 && y + satir.height() > k.yukseklik) break;
             satir.setPosition(QPointF(0, y));
             y += satir.height();
+            ++sigan;
         }
         dizgi.endLayout();
         ressam->setPen(Qt::black);
-        for (int i = 0; i < dizgi.lineCount(); ++i) {
-            const QTextLine satir = dizgi.lineAt(i);
-            if (i > 0 && satir.position().y() + satir.height() > k.yukseklik) break;
-            satir.draw(ressam, QPointF(kutu.left() + pay, kutu.top()));
-        }
+        for (int i = 0; i < sigan; ++i) dizgi.lineAt(i).draw(ressam, QPointF(kutu.left() + pay, kutu.top()));
     }
 }
 

@@ -242,6 +242,7 @@ std::shared_ptr<rapor::BellekKaynagi> ornekSatirlar(const rapor::Tasarim& t) {
 }
 
 using TasarimlarKagitta = testdestek::KagitTesti<::testing::TestWithParam<Ornek>>;
+using KagitUzerinde = testdestek::KagitTesti<>;
 
 } // namespace
 
@@ -305,3 +306,17 @@ TEST_P(TasarimlarKagitta, MetinlerTasarimdakiYerlerindeYazilarProgramin) {
 
 INSTANTIATE_TEST_SUITE_P(Hepsi, TasarimlarKagitta, ::testing::ValuesIn(ornekler()),
                          [](const ::testing::TestParamInfo<Ornek>& i) { return std::string(i.param.ad); });
+
+// A caption wider than its box wraps, and only the lines that fit the box's height reach the paper: the
+// history card's "Barkod Numarası" shows "Barkod" and nothing of the line that does not fit.
+TEST_F(KagitUzerinde, SigmayanSatirKagidaHicCikmaz) {
+    auto r = raporlar::yeniRapor("rprKitapKunye");
+    for (rapor::Bant& b : r->tasarimDegistir().bantlar) {
+        std::erase_if(b.kontroller, [](const rapor::Kontrol& k) { return k.ad != "Label4"; });
+    }
+    const QString pdf = m_klasor.filePath("etiket.pdf");
+    rapor::pdfYaz(*r, pdf);
+    QStringList kelimeler;
+    for (const auto& w : testdestek::ilkSayfaKelimeleri(pdf)) kelimeler << w.metin;
+    EXPECT_EQ(kelimeler, QStringList{"Barkod"});
+}
