@@ -21,6 +21,10 @@ constexpr int a4Kisa = 11906;
 constexpr int a4Uzun = 16838;
 // The room kept between a text and its box's edge on the side it is aligned to.
 constexpr int metinPayi = 15;
+// A line a little wider than its box is squeezed across to fit, down to this share of its width, before it is
+// cut (text boxes) or wrapped (labels): the program's faces stand in for narrower ones (DejaVu Sans for
+// Tahoma), so a date or barcode that filled its box in the design would otherwise lose its last digits.
+constexpr qreal enDarSikisma = 0.8;
 
 bool ayniAd(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -339,18 +343,28 @@ void Rapor::Ic::bantCiz(QPainter* ressam, std::vector<CizilenOge>* kayit, int ba
         if (metin.isEmpty()) continue;
         const QFontMetricsF& olcu = *c.olcu;
         const qreal yer = k.genislik - (k.hiza == Hizalama::Orta ? 0 : metinPayi);
-        const bool tekSatirSigar = !metin.contains(u'\n') && olcu.horizontalAdvance(metin) <= yer;
-        if (!sar || tekSatirSigar) {
-            if (!sar) metin = kes(metin, olcu, yer);
+        const qreal tamEn = olcu.horizontalAdvance(metin);
+        const bool tekSatirSigar = !metin.contains(u'\n') && tamEn <= yer;
+        // One line: a text box, or a label whose box has no room for a second line.
+        const bool tekSatirlik = !metin.contains(u'\n') && (!sar || k.yukseklik < 2 * olcu.height());
+        // Squeezed, it keeps the inner margin on both sides, clear of the next column's text.
+        const qreal sikisikEn = k.genislik - (k.hiza == Hizalama::Orta ? 0 : 2 * metinPayi);
+        const qreal sikisma = tekSatirlik && tamEn > yer && tamEn * enDarSikisma <= sikisikEn ? sikisikEn / tamEn : 1.0;
+        if (!sar || tekSatirSigar || sikisma < 1) {
+            if (sikisma == 1 && !sar) metin = kes(metin, olcu, yer);
             if (kayit) kayit->push_back({k.tur, b.ad, k.ad, metin, kutu});
             if (!ressam) continue;
-            const qreal en = olcu.horizontalAdvance(metin);
+            const qreal en = olcu.horizontalAdvance(metin) * sikisma;
             qreal x = kutu.left() + metinPayi;
             if (k.hiza == Hizalama::Sag) x = kutu.left() + k.genislik - metinPayi - en;
             else if (k.hiza == Hizalama::Orta) x = kutu.left() + (k.genislik - en) / 2.0;
+            ressam->save();
             ressam->setFont(*c.yazi);
             ressam->setPen(Qt::black);
-            ressam->drawText(QPointF(x, kutu.top() + olcu.ascent()), metin);
+            ressam->translate(x, kutu.top() + olcu.ascent());
+            ressam->scale(sikisma, 1.0);
+            ressam->drawText(QPointF(0, 0), metin);
+            ressam->restore();
             continue;
         }
         // A label that does not fit on one line wraps inside its box; only the lines that fit in the box's

@@ -77,13 +77,18 @@ inline int metinYerleriniDenetle(rapor::Rapor& rapor, const std::vector<PdfKelim
         const rapor::Kontrol& k = rapor.kontrol(o.bant, o.ad);
         const QString nerede = QStringLiteral("%1 %2.%3 \"%4\"").arg(rapor.ad(), o.bant, o.ad, o.metin);
         const QFont yazi = rapor::yaziTipi(k.yazi);
-        const double en = QFontMetricsF(yazi).horizontalAdvance(o.metin);
+        const QFontMetricsF olcu(yazi);
+        double en = olcu.horizontalAdvance(o.metin);
         const double pay = k.hiza == rapor::Hizalama::Orta ? 0 : 15;
+        // A line up to a fifth wider than its box is squeezed into it, inside the inner margins.
+        const bool tekSatirlik = !o.metin.contains(u'\n') && (k.tur != rapor::KontrolTuru::Etiket || k.yukseklik < 2 * olcu.height());
+        const bool sikisik = tekSatirlik && en > k.genislik - pay && en * 0.8 <= k.genislik - 2 * pay;
+        if (sikisik) en = k.genislik - 2 * pay;
         double x = o.kutu.left() + 15;
         if (k.hiza == rapor::Hizalama::Sag) x = o.kutu.left() + k.genislik - 15 - en;
         if (k.hiza == rapor::Hizalama::Orta) x = o.kutu.left() + (k.genislik - en) / 2;
         QString ilkSatir = o.metin;
-        if (k.tur == rapor::KontrolTuru::Etiket && (o.metin.contains(u'\n') || en > k.genislik - pay)) {
+        if (!sikisik && k.tur == rapor::KontrolTuru::Etiket && (o.metin.contains(u'\n') || en > k.genislik - pay)) {
             // A label that wraps: its first line as the engine lays it out.
             QTextLayout dizgi(QString(o.metin).replace(u'\n', QChar::LineSeparator), yazi);
             QTextOption secenek(k.hiza == rapor::Hizalama::Sag    ? Qt::AlignRight

@@ -8,7 +8,9 @@
 
 #include <QDate>
 #include <QSet>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -307,16 +309,47 @@ TEST_P(TasarimlarKagitta, MetinlerTasarimdakiYerlerindeYazilarProgramin) {
 INSTANTIATE_TEST_SUITE_P(Hepsi, TasarimlarKagitta, ::testing::ValuesIn(ornekler()),
                          [](const ::testing::TestParamInfo<Ornek>& i) { return std::string(i.param.ad); });
 
-// A caption wider than its box wraps, and only the lines that fit the box's height reach the paper: the
-// history card's "Barkod Numarası" shows "Barkod" and nothing of the line that does not fit.
+// A caption far wider than its one-line box wraps, and only the lines that fit the box's height reach the paper:
+// the reading list's "Sayfa Sayısı" shows "Sayfa" and nothing of the line that does not fit.
 TEST_F(KagitUzerinde, SigmayanSatirKagidaHicCikmaz) {
-    auto r = raporlar::yeniRapor("rprKitapKunye");
+    auto r = raporlar::yeniRapor("rprOkuma");
+    r->setYon(rapor::Yon::Yatay);
     for (rapor::Bant& b : r->tasarimDegistir().bantlar) {
-        std::erase_if(b.kontroller, [](const rapor::Kontrol& k) { return k.ad != "Label4"; });
+        std::erase_if(b.kontroller, [](const rapor::Kontrol& k) { return k.ad != "lblAlan7"; });
     }
     const QString pdf = m_klasor.filePath("etiket.pdf");
     rapor::pdfYaz(*r, pdf);
     QStringList kelimeler;
     for (const auto& w : testdestek::ilkSayfaKelimeleri(pdf)) kelimeler << w.metin;
-    EXPECT_EQ(kelimeler, QStringList{"Barkod"});
+    EXPECT_EQ(kelimeler, QStringList{"Sayfa"});
+}
+
+// Texts a little wider than their boxes (a barcode and a due date in the narrow face's columns, a caption) are
+// squeezed into them whole rather than losing their last characters; a text far too wide is still cut.
+TEST_F(KagitUzerinde, BirazTasanSatirSikisirCokTasanKesilir) {
+    auto r = raporlar::yeniRapor("rprGrpKitapList");
+    r->setYon(rapor::Yon::Yatay);
+    auto satirlar = ornekSatirlar(r->tasarim());
+    r->setKaynak(satirlar);
+    r->kontrol("icerik", "txtAlan8").genislik = 400;
+    const QString pdf = m_klasor.filePath("sikisik.pdf");
+    rapor::pdfYaz(*r, pdf);
+    const auto kelimeler = testdestek::ilkSayfaKelimeleri(pdf);
+    const QString sayfa = testdestek::ilkSayfaMetni(kelimeler);
+    std::map<QString, QString> ilkSatir;
+    for (const rapor::CizilenOge& o : r->sayfaIcerigi(1)) {
+        if (o.bant == "icerik" && !ilkSatir.count(o.ad)) ilkSatir[o.ad] = o.metin;
+    }
+    EXPECT_EQ(ilkSatir["txtAlan7"], "8690000000001");
+    EXPECT_EQ(ilkSatir["txtAlan3"], "05.03.2024");
+    const QString kesik = ilkSatir["txtAlan8"];
+    EXPECT_TRUE(!kesik.isEmpty() && kesik.size() < 6 && QStringLiteral("Ayşe Yılmaz").startsWith(kesik)) << kesik.toStdString();
+    for (const char* tam : {"8690000000001", "05.03.2024"}) {
+        const auto w = std::find_if(kelimeler.begin(), kelimeler.end(), [&](const auto& k) { return k.metin == tam; });
+        ASSERT_NE(w, kelimeler.end()) << tam << " in " << sayfa.toStdString();
+    }
+    // The barcode ends inside its column, clear of the inner margin (500 + 105 + 1260 - 15 twips from the edge).
+    const auto barkod = std::find_if(kelimeler.begin(), kelimeler.end(), [](const auto& k) { return k.metin == "8690000000001"; });
+    EXPECT_LE(barkod->x1, (500 + 105 + 1260 - 15) / 20.0 + 0.2);
+    EXPECT_GT(testdestek::metinYerleriniDenetle(*r, kelimeler), 20);
 }
