@@ -22,6 +22,10 @@ constexpr int a4Kisa = 11906;
 constexpr int a4Uzun = 16838;
 // The room kept between a text and its box's edge on the side it is aligned to.
 constexpr int metinPayi = 15;
+// A line a little wider than its box is squeezed across to fit, down to this share of its width, before it is
+// cut (text boxes) or wrapped (labels): the program's faces stand in for narrower ones (DejaVu Sans for
+// Tahoma), so a date or barcode that filled its box in the design would otherwise lose its last digits.
+constexpr qreal enDarSikisma = 0.8;
 
 bool ayniAd(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -379,11 +383,19 @@ void Rapor::Ic::bantCiz(QPainter* ressam, std::vector<CizilenOge>* kayit, int ba
         if (metin.isEmpty()) continue;
         Olcucu& olcucu = *c.olcucu;
         const qreal yer = k.genislik - (k.hiza == Hizalama::Orta ? 0 : metinPayi);
-        if (!sar) metin = olcucu.kes(metin, yer);
-        const qreal en = olcucu.genislik(metin);
-        if (!sar || (en <= yer && !metin.contains(u'\n'))) {
+        const QFontMetricsF& olcu = olcucu.olcu();
+        const qreal tamEn = olcucu.genislik(metin);
+        const bool tekSatirSigar = !metin.contains(u'\n') && tamEn <= yer;
+        // One line: a text box, or a label whose box has no room for a second line.
+        const bool tekSatirlik = !metin.contains(u'\n') && (!sar || k.yukseklik < 2 * olcu.height());
+        // Squeezed, it keeps the inner margin on both sides, clear of the next column's text.
+        const qreal sikisikEn = k.genislik - (k.hiza == Hizalama::Orta ? 0 : 2 * metinPayi);
+        const qreal sikisma = tekSatirlik && tamEn > yer && tamEn * enDarSikisma <= sikisikEn ? sikisikEn / tamEn : 1.0;
+        if (!sar || tekSatirSigar || sikisma < 1) {
+            if (sikisma == 1 && !sar) metin = olcucu.kes(metin, yer);
             if (kayit) kayit->push_back({k.tur, b.ad, k.ad, metin, kutu});
             if (!ressam) continue;
+            const qreal en = (sikisma < 1 ? tamEn : olcucu.genislik(metin)) * sikisma;
             qreal x = kutu.left() + metinPayi;
             if (k.hiza == Hizalama::Sag) x = kutu.left() + k.genislik - metinPayi - en;
             else if (k.hiza == Hizalama::Orta) x = kutu.left() + (k.genislik - en) / 2.0;
@@ -391,7 +403,15 @@ void Rapor::Ic::bantCiz(QPainter* ressam, std::vector<CizilenOge>* kayit, int ba
                 ressam->setFont(*c.yazi);
                 sonYazi = &*c.yazi;
             }
-            ressam->drawText(QPointF(x, kutu.top() + olcucu.olcu().ascent()), metin);
+            if (sikisma < 1) {
+                ressam->save();
+                ressam->translate(x, kutu.top() + olcu.ascent());
+                ressam->scale(sikisma, 1.0);
+                ressam->drawText(QPointF(0, 0), metin);
+                ressam->restore();
+            } else {
+                ressam->drawText(QPointF(x, kutu.top() + olcu.ascent()), metin);
+            }
             continue;
         }
         // A label that does not fit on one line wraps inside its box; only the lines that fit in the box's
@@ -405,22 +425,17 @@ void Rapor::Ic::bantCiz(QPainter* ressam, std::vector<CizilenOge>* kayit, int ba
         dizgi.setTextOption(secenek);
         dizgi.beginLayout();
         qreal y = 0;
+        int sigan = 0; // the lines laid out inside the box; the rest of the text is not drawn
         for (QTextLine satir = dizgi.createLine(); satir.isValid(); satir = dizgi.createLine()) {
             satir.setLineWidth(k.genislik - 2 * pay);
-            if (y > 0 && y + satir.height() > k.yukseklik) {
-                satir.setNumColumns(0);
-                break;
-            }
+            if (y > 0 && y + satir.height() > k.yukseklik) break;
             satir.setPosition(QPointF(0, y));
             y += satir.height();
+            ++sigan;
         }
         dizgi.endLayout();
         sonYazi = nullptr;
-        for (int i = 0; i < dizgi.lineCount(); ++i) {
-            const QTextLine satir = dizgi.lineAt(i);
-            if (i > 0 && satir.position().y() + satir.height() > k.yukseklik) break;
-            satir.draw(ressam, QPointF(kutu.left() + pay, kutu.top()));
-        }
+        for (int i = 0; i < sigan; ++i) dizgi.lineAt(i).draw(ressam, QPointF(kutu.left() + pay, kutu.top()));
     }
 }
 

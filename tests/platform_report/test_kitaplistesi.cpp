@@ -1,36 +1,19 @@
 // The book list design on paper: exported to PDF and read back with the poppler tools.
 #include "kitaplistesifikstur.h"
-#include "support/pdfokuma.h"
+#include "pdfdenetimi.h"
 
-#include "platform/clock/clock.h"
 #include "platform/report/onizlemeyuzeyi.h"
 #include "platform/report/yazdirma.h"
-#include "platform/report/yazitipleri.h"
 #include "platform/ui/uikaydedici.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFontMetricsF>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QLabel>
 #include <gtest/gtest.h>
 
-namespace {
-
-class KitapListesiKagitta : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(14, 5)));
-        ASSERT_TRUE(m_klasor.isValid());
-    }
-    void TearDown() override { platform::Clock::reset(); }
-    QTemporaryDir m_klasor;
-};
-
-} // namespace
+using KitapListesiKagitta = testdestek::KagitTesti<>;
 
 TEST_F(KitapListesiKagitta, MetinlerTasarimdakiYerlerindeYazilarLiberation) {
     auto r = testdestek::bagliKitapListesi(5);
@@ -41,26 +24,23 @@ TEST_F(KitapListesiKagitta, MetinlerTasarimdakiYerlerindeYazilarLiberation) {
         ASSERT_TRUE(rapor::disaAktar(*r));
     }
     ASSERT_EQ(r->sayfaSayisi(), 1);
-    const auto kelimeler = testdestek::pdfKelimeleri(pdf, 1);
+    const auto kelimeler = testdestek::ilkSayfaKelimeleri(pdf);
     ASSERT_FALSE(kelimeler.empty());
-    EXPECT_GT(testdestek::yerleriDenetle(*r, 1, kelimeler), 60);
+    EXPECT_GT(testdestek::metinYerleriniDenetle(*r, kelimeler), 60);
+
     // What the binding and the engine filled in.
-    const QString sayfa = testdestek::pdfMetni(kelimeler);
-    for (const char* metin : {"Tarih:15.03.2024", "Toplam 5 adet kayıt listelendi-15.03.2024 14:05",
-                              "Toplam Kitap Sayısı: 11", "Sayfa No: 1 / 1", "Kürk Mantolu Madonna"})
-        EXPECT_TRUE(sayfa.contains(QString::fromUtf8(metin))) << metin << " in " << sayfa.toStdString();
+    const QString sayfa = testdestek::ilkSayfaMetni(kelimeler);
+    EXPECT_TRUE(sayfa.contains("Tarih:15.03.2024")) << sayfa.toStdString();
+    EXPECT_TRUE(sayfa.contains("Toplam 5 adet kayıt listelendi-15.03.2024 14:05")) << sayfa.toStdString();
+    EXPECT_TRUE(sayfa.contains("Toplam Kitap Sayısı: 11")) << sayfa.toStdString();
+    EXPECT_TRUE(sayfa.contains("Sayfa No: 1 / 1")) << sayfa.toStdString();
+    EXPECT_TRUE(sayfa.contains("Kürk Mantolu Madonna")) << sayfa.toStdString();
 
     // Landscape A4 and only the program's fonts.
-    const QString bilgi = testdestek::aracCalistir("pdfinfo", {pdf});
+    const QString bilgi = testdestek::calistir("pdfinfo", {pdf});
     EXPECT_TRUE(bilgi.contains(QRegularExpression(R"(Page size:\s+84[12][.\d]* x 595[.\d]* pts \(A4\))"))) << bilgi.toStdString();
-    testdestek::yazilariDenetle(pdf);
-
-    const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS");
-    if (!klasor.isEmpty()) {
-        QDir().mkpath(klasor);
-        testdestek::aracCalistir("pdftoppm", {"-png", "-r", "110", "-f", "1", "-l", "1", "-singlefile", pdf,
-                              QDir(klasor).filePath("rapor_rprKitapList")});
-    }
+    testdestek::yaziTipleriniDenetle(pdf);
+    testdestek::ilkSayfaResmi(pdf, "rapor_rprKitapList");
 }
 
 TEST_F(KitapListesiKagitta, OnizlemeYuzeyiSayfalarVeYakinlik) {
