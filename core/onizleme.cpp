@@ -1,6 +1,5 @@
 #include "core/onizleme.h"
 
-#include "core/baskisayfasi.h"
 #include "core/pencereler.h"
 
 #include <QMetaObject>
@@ -13,8 +12,6 @@ int sayfaBoy = 0;
 int baskiAlanEn = 0;
 int baskiAlanBoy = 0;
 int aktifSayfa = 1;
-
-BaskiSayfasi::~BaskiSayfasi() = default;
 
 void onizlemeIste(const QString& tur) {
     QWidget* onizleme = Pencereler::pencere(QStringLiteral("frmRapor"));

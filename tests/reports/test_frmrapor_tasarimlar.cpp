@@ -90,6 +90,12 @@ protected:
             ++denetlenen;
         }
         EXPECT_GT(denetlenen, 5) << r.ad().toStdString();
+        QProcess yazitipleri;
+        yazitipleri.start(QStringLiteral("pdffonts"), {pdf});
+        yazitipleri.waitForFinished(30000);
+        const QString liste = QString::fromUtf8(yazitipleri.readAllStandardOutput());
+        EXPECT_TRUE(liste.contains(QStringLiteral("LiberationSans"))) << liste.toStdString();
+        EXPECT_FALSE(liste.contains(QStringLiteral("Arial"))) << liste.toStdString();
 
         const QSize kagit = r.kagit();
         QImage resim(kagit / 10, QImage::Format_RGB32);
