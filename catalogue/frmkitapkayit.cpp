@@ -10,6 +10,7 @@
 #include "core/installation.h"
 #include "core/kalicilik.h"
 #include "core/metin.h"
+#include "core/onizleme.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
@@ -384,7 +385,7 @@ void frmKitapKayit::bar_ButtonClick(const QString& anahtar) {
             done(QDialog::Rejected);
         }
     } else if (anahtar == QLatin1String("Ek5")) {
-        // The book card prints through the preview window, which is not part of the program yet.
+        core::onizlemeIste(QStringLiteral("Ek5"));
     } else if (anahtar == QLatin1String("kapat")) {
         kapat();
     }

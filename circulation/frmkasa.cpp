@@ -4,6 +4,7 @@
 #include "circulation/kasalistesi.h"
 #include "core/giris.h"
 #include "core/kayitpenceresi.h"
+#include "core/onizleme.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
@@ -278,7 +279,7 @@ void frmkasa::baglantiKapat() {
 
 void frmkasa::toolAyarKaydet_ButtonClick(const QString& anahtar) {
     if (anahtar == QLatin1String("yazdir")) {
-        // Printing goes through the preview window, which is not part of the program yet.
+        core::onizlemeIste(QStringLiteral("Kasa"));
     } else if (anahtar == QLatin1String("excel")) {
         ExcelYaz();
     } else if (anahtar == QLatin1String("bosalt")) {
@@ -427,4 +428,11 @@ bool frmkasa::eventFilter(QObject* nesne, QEvent* olay) {
         break;
     }
     return QDialog::eventFilter(nesne, olay);
+}
+
+std::shared_ptr<db::Recordset> frmkasa::kayitKumesi(const QString& ad) {
+    if (ad.compare(QLatin1String("DataGrid1"), Qt::CaseInsensitive) == 0 ||
+        ad.compare(QLatin1String("adoKasa"), Qt::CaseInsensitive) == 0)
+        return m_adoKasa.recordsetPtr();
+    return nullptr;
 }

@@ -10,6 +10,7 @@
 // Each opening after a close loads the window afresh (user, rows, total); being shown again after the list does
 // not. A wrong password at the reset ends the program at once through programiBitir().
 #include "core/adoveri.h"
+#include "core/raporkaynagi.h"
 #include "core/veritabani.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ class QLabel;
 class QTableView;
 class QToolBar;
 
-class frmkasa : public QDialog {
+class frmkasa : public QDialog, public core::RaporKaynagi {
     Q_OBJECT
 public:
     explicit frmkasa(QWidget* parent = nullptr);
@@ -37,6 +38,8 @@ public:
     // The data control behind DataGrid1 (the preview prints its rows).
     core::AdoVeri& adoKasa() { return m_adoKasa; }
     QTableView* DataGrid1() const { return m_DataGrid1; }
+    // The preview prints the rows of "DataGrid1" (its data control "adoKasa").
+    std::shared_ptr<db::Recordset> kayitKumesi(const QString& ad) override;
     // The cash-box total as last read, and the amount a reset books (minus the total).
     double kasaToplami() const { return m_toplam; }
     double sifirlamaMiktari() const { return -m_toplam; }

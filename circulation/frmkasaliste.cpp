@@ -3,6 +3,7 @@
 #include "circulation/kasalistesi.h"
 #include "core/ayarlar.h"
 #include "core/kayitpenceresi.h"
+#include "core/onizleme.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
@@ -297,7 +298,7 @@ void frmKasaListe::gridDuzenle() {
 void frmKasaListe::toolform_ButtonClick(const QString& anahtar) {
     if (m_frameBar->calisiyor()) return;
     if (anahtar == QLatin1String("yazdir")) {
-        // The preview window prints the rows of this grid ("Kasa2") once it is built; until then nothing happens.
+        core::onizlemeIste(QStringLiteral("Kasa2"));
     } else if (anahtar == QLatin1String("excel")) {
         ExcelYaz();
     } else if (anahtar == QLatin1String("kapat")) {
@@ -358,4 +359,11 @@ void frmKasaListe::acaniGoster() {
     } else if (QWidget* ana = core::Pencereler::varsa(QStringLiteral("frmMain"))) {
         ana->show();
     }
+}
+
+std::shared_ptr<db::Recordset> frmKasaListe::kayitKumesi(const QString& ad) {
+    if (ad.compare(QLatin1String("DataGrid1"), Qt::CaseInsensitive) == 0 ||
+        ad.compare(QLatin1String("adoKasa"), Qt::CaseInsensitive) == 0)
+        return m_adoKasa.recordsetPtr();
+    return nullptr;
 }

@@ -4,6 +4,7 @@
 // box (kasaGoster true), each of which hides itself; closing the list shows the opener again. The window is
 // unloaded when it closes, so each opening starts afresh with today's rows.
 #include "core/adoveri.h"
+#include "core/raporkaynagi.h"
 
 #include <QPointer>
 #include <QString>
@@ -24,7 +25,7 @@ class ZamanSecici;
 class frameBar;
 } // namespace widgets
 
-class frmKasaListe : public QWidget {
+class frmKasaListe : public QWidget, public core::RaporKaynagi {
     Q_OBJECT
     Q_PROPERTY(bool kasaGoster MEMBER kasaGoster)
 public:
@@ -48,6 +49,8 @@ public:
     widgets::ZamanSecici* zamanSecici() const { return m_zaman; }
     widgets::frameBar* cerceve() const { return m_frameBar; }
     core::AdoVeri& adoKasa() { return m_adoKasa; }
+    // The preview prints the rows of "DataGrid1" (its data control "adoKasa").
+    std::shared_ptr<db::Recordset> kayitKumesi(const QString& ad) override;
 
 protected:
     void showEvent(QShowEvent* olay) override;

@@ -38,6 +38,11 @@ QWidget* Pencereler::pencere(const QString& ad) {
 
 QWidget* Pencereler::varsa(const QString& ad) { return kayitlar().ornekler.value(ad).data(); }
 
+void Pencereler::kaldir(const QString& ad) {
+    QPointer<QWidget> var = kayitlar().ornekler.take(ad);
+    delete var.data();
+}
+
 void Pencereler::hepsiniKapat() {
     Kayitlar& k = kayitlar();
     const auto ornekler = k.ornekler;

@@ -26,6 +26,9 @@ public:
     template <typename T> static T* pencere(const QString& ad) { return qobject_cast<T*>(pencere(ad)); }
     // The instance when it exists, without creating it.
     static QWidget* varsa(const QString& ad);
+    // Unloads the named window: deletes its instance, so the next pencere() creates it afresh. Nothing when
+    // it does not exist.
+    static void kaldir(const QString& ad);
 
     // Deletes every instance (tests, and the end of the program). Factories stay registered.
     static void hepsiniKapat();

@@ -1,5 +1,6 @@
 #include "mainwindow/bugunlisteleri.h"
 
+#include "core/onizleme.h"
 #include "core/ortakislemler.h"
 #include "core/veritabani.h"
 #include "mainwindow/bugunsorgulari.h"
@@ -139,6 +140,8 @@ void BugunListeleri::komut(BugunListesi::Tur tur, const QString& anahtar) {
         yenile();
     } else if (anahtar == QLatin1String("kapat")) {
         Q_EMIT kapatIstendi();
+    } else if (anahtar == QLatin1String("yazdir")) {
+        static const char16_t* const turler[] = {u"Odunc Kitaplar", u"Kitap Alanlar", u"Kitap Teslim"};
+        core::onizlemeIste(QString::fromUtf16(turler[tur]));
     }
-    // "yazdir": the lists are printed through the preview window, which is not built yet.
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Today's three lists of the home page (pages 1 to 3 of the lower panel) with their data controls adoOdunc,
 // adoUyeler and adoAlinan, the counters, and the commands of their toolbars: cancel a loan of today, undo a
-// return of today, refresh and close. Printing waits for the preview window and does nothing yet.
+// return of today, refresh and close. Printing asks the preview for "Odunc Kitaplar", "Kitap Alanlar" or "Kitap Teslim".
 #include "core/adoveri.h"
 #include "mainwindow/bugunlistesi.h"
 #include "mainwindow/oduncduzelt.h"

@@ -353,3 +353,11 @@ void anaPencereyiKaydet() {
 }
 
 } // namespace anapencere
+
+std::shared_ptr<db::Recordset> frmMain::kayitKumesi(const QString& ad) {
+    if (!m_bugun) return nullptr;
+    if (ad.compare(QLatin1String("adoOdunc"), Qt::CaseInsensitive) == 0) return m_bugun->adoOdunc().recordsetPtr();
+    if (ad.compare(QLatin1String("adoUyeler"), Qt::CaseInsensitive) == 0) return m_bugun->adoUyeler().recordsetPtr();
+    if (ad.compare(QLatin1String("adoAlinan"), Qt::CaseInsensitive) == 0) return m_bugun->adoAlinan().recordsetPtr();
+    return nullptr;
+}

@@ -9,6 +9,7 @@
 // Start-up: Form_Initialize() and then Form_Load() (both in baslat()); each answers false when the program
 // must end, with the exit code in cikisKodu(). Every step of the road is recorded in adimlar().
 #include "core/adoveri.h"
+#include "core/raporkaynagi.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -29,7 +30,7 @@ class QToolButton;
 class UyariPaneli;
 class frmSplash;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public core::RaporKaynagi {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -106,6 +107,8 @@ public:
 
     AyarSayfasi* ayarSayfasi() const { return m_ayarlar; }
     BugunListeleri* bugunListeleri() const { return m_bugun; }
+    // The preview prints the lists of the day: "adoOdunc", "adoUyeler", "adoAlinan".
+    std::shared_ptr<db::Recordset> kayitKumesi(const QString& ad) override;
     GelecekPaneli* gelecekPaneli() const { return m_gelecek; }
     HizliArama* hizliArama() const { return m_hizli; }
     UyariPaneli* uyariPaneli() const { return m_uyarilar; }

@@ -8,6 +8,7 @@
 #include "mainwindow/frmmain.h"
 #include "mainwindow/guncelleme.h"
 #include "members/uyepencereleri.h"
+#include "reports/raporpencereleri.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     katalog::kitapPencereleriniKaydet();
     uyeler::uyePencereleriniKaydet();
     dolasim::dolasimPencereleriniKaydet();
+    raporlar::raporPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;

@@ -5,6 +5,7 @@
 #include "core/installation.h"
 #include "core/kalicilik.h"
 #include "core/metin.h"
+#include "core/onizleme.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
@@ -421,11 +422,7 @@ void frmUye::bar_ButtonClick(const QString& anahtar) {
             done(QDialog::Rejected);
         }
     } else if (anahtar == QLatin1String("Ek1")) {
-        // The member card goes through the preview window; without it there is nothing to print.
-        if (QWidget* rapor = core::Pencereler::pencere(QStringLiteral("frmRapor"))) {
-            rapor->setProperty("frmTip", QStringLiteral("Ek1"));
-            rapor->show();
-        }
+        core::onizlemeIste(QStringLiteral("Ek1"));
     } else if (anahtar == QLatin1String("kapat")) {
         done(QDialog::Rejected);
     } else if (anahtar == QLatin1String("yardim")) {

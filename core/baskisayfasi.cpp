@@ -1,0 +1,7 @@
+#include "core/baskisayfasi.h"
+
+namespace core {
+
+BaskiSayfasi::~BaskiSayfasi() = default;
+
+} // namespace core

@@ -1,0 +1,30 @@
+#pragma once
+// The bindings of the report kinds: each fills a fresh run of its design from the requesting window's rows
+// and controls as they stand when the preview loads (raporturleri.h). The requesting windows are found in the
+// window registry by name and never created here.
+#include "platform/report/raporkaynagi.h"
+
+#include <QString>
+#include <memory>
+
+namespace rapor {
+class Rapor;
+}
+
+namespace raporlar {
+
+// "Odunc Kitaplar", "Kitap Teslim" (rprOduncKitap) and "Kitap Alanlar" (rprOduncUye): the home page's lists
+// of the day, the data controls adoOdunc, adoAlinan and adoUyeler of "frmMain".
+bool gunlukListeBagla(rapor::Rapor& rapor, const QString& tur);
+// "Kasa" and "Kasa2" (rprUser): the rows of DataGrid1 of "frmkasa" or "frmKasaListe".
+bool kasaBagla(rapor::Rapor& rapor, const QString& tur);
+// "Ek1" (rprEk1): the member card from the boxes of "frmUye"; one card.
+bool ek1Bagla(rapor::Rapor& rapor, const QString& tur);
+// "Ek5" (rprEk5): the book control card from the boxes of "frmKitapKayit"; one card.
+bool ek5Bagla(rapor::Rapor& rapor, const QString& tur);
+
+// The rows of a grouped kind from the grouping data the requesting window prepared; nullptr while there are
+// none, and the preview then opens empty.
+std::shared_ptr<const rapor::RaporKaynagi> grupluKaynak(const QString& tur);
+
+} // namespace raporlar
