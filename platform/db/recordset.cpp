@@ -861,6 +861,10 @@ bool Recordset::find(const QString& criteria) {
 QString Recordset::source() const { return d->source; }
 
 std::shared_ptr<Recordset> Recordset::chapter(const QString& name) const {
+    return chapterAt(name, -1);
+}
+
+std::shared_ptr<Recordset> Recordset::chapterAt(const QString& name, int row) const {
     d->requireOpen();
     if (!d->child || name.compare(d->chapterName, Qt::CaseInsensitive) != 0)
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or "
@@ -869,7 +873,7 @@ std::shared_ptr<Recordset> Recordset::chapter(const QString& name) const {
     const Impl& c = *d->child;
     if (!c.open)
         throw DbError(kClosed);
-    const QVariant key = value(d->relateParent);
+    const QVariant key = row < 0 ? value(d->relateParent) : valueAt(row, d->require(d->relateParent));
     const auto [first, last] = d->childRange(key);
     auto out = std::make_shared<Recordset>();
     Impl& o = *out->d;

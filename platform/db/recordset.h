@@ -86,6 +86,8 @@ public:
     // column's name (the last "AS name" of the text). The child query runs once, at open and at requery; the
     // values given to open() fill the parent query's markers first, then the child query's.
     std::shared_ptr<Recordset> chapter(const QString& name) const;
+    // The same for the row at a position among the filtered rows (as valueAt), without moving the current row.
+    std::shared_ptr<Recordset> chapterAt(const QString& name, int row) const;
 
 private:
     struct Impl;

@@ -3,6 +3,7 @@
 #include "core/veritabani.h"
 #include "platform/db/dberror.h"
 #include "reports/desiniflist.h"
+#include "reports/raporbaglamalari.h"
 #include "support/testortami.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,31 @@ TEST_F(DeSinifListTesti, AFailingTextReachesTheRequesterAndKeepsTheRowsItHad) {
     de().setCnnUyeConnectionString(core::baglantiCumlesi(m_home.filePath(QStringLiteral("yok.mdb")), QString()));
     EXPECT_THROW(de().hazirla(raporlar::gruplamaMetni(sinifSorgusu, uyeSorgusu, GrupIliskisi::Sinif)), db::DbError);
     EXPECT_FALSE(de().cnnUye().isOpen());
+}
+
+TEST_F(DeSinifListTesti, TheGroupedKindsReadEachParentWithItsChildRowsWithoutMovingTheCurrentRow) {
+    // Nothing prepared yet: the preview has no rows for a grouped kind.
+    EXPECT_EQ(raporlar::grupluKaynak(QStringLiteral("Grup Üye Listesi")), nullptr);
+
+    de().hazirla(raporlar::gruplamaMetni(sinifSorgusu, uyeSorgusu, GrupIliskisi::Sinif));
+    db::Recordset& rs = de().rscmdUyeSQL();
+    rs.moveLast();
+    const auto kaynak = raporlar::grupluKaynak(QStringLiteral("Grup Üye Listesi"));
+    ASSERT_NE(kaynak, nullptr);
+    ASSERT_EQ(kaynak->satirSayisi(), 3);
+    const int sinif = kaynak->alanSirasi(QStringLiteral("sinif"));
+    QStringList gruplar;
+    for (int i = 0; i < kaynak->satirSayisi(); ++i) {
+        const auto cocuklar = kaynak->cocuklar(i);
+        ASSERT_NE(cocuklar, nullptr);
+        const int numara = cocuklar->alanSirasi(QStringLiteral("numara"));
+        QStringList satirlar;
+        for (int j = 0; j < cocuklar->satirSayisi(); ++j)
+            satirlar << cocuklar->deger(j, numara).toString();
+        gruplar << yaz(kaynak->deger(i, sinif)) + u':' + satirlar.join(u',');
+    }
+    EXPECT_EQ(gruplar.join(u';'), QStringLiteral("<null>:301;10-B:201;9-A:101,102"));
+    EXPECT_EQ(rs.absolutePosition(), 3);
 }
 
 } // namespace
