@@ -7,6 +7,7 @@
 #include "katalogortami.h"
 #include "platform/db/database.h"
 #include "platform/ui/uikaydedici.h"
+#include "support/harfdenetimi.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -573,4 +574,26 @@ TEST_F(FrmKitapKayitTest, TheRecordFinderHandsATitleOverAndDeletesIt) {
     EXPECT_TRUE(tek(QStringLiteral("select silindi from kitap where id=?"), {id}).toBool());
     EXPECT_EQ(tek(QStringLiteral("select silen from kitap where id=?"), {id}).toString(), core::kullaniciGorunen);
     EXPECT_FALSE(w->duzenleniyor());
+}
+
+TEST_F(FrmKitapKayitTest, CaptionsAndCopyRowsShowTheMarksOfTurkishCapitalsWhole) {
+    frmKitapKayit* w = ac();
+    QLabel* ozet = nullptr;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Kitap İçeriği(Özet açıklama)")) ozet = l;
+    ASSERT_NE(ozet, nullptr);
+    auto s = testdestek::harfleriDenetle(ozet->grab().toImage(), ozet->font(), ozet->text());
+    EXPECT_TRUE(s.tam()) << s.aciklama();
+    ozet->setText(QStringLiteral("ÖÜİŞĞÇ"));
+    QApplication::processEvents();
+    s = testdestek::harfleriDenetle(ozet->grab().toImage(), ozet->font(), ozet->text());
+    EXPECT_TRUE(s.tam()) << s.aciklama();
+
+    // A row of the copy list, where the marks of lost and worn copies stand.
+    auto* liste = c<QListWidget>(w, "lstSira");
+    liste->addItem(QStringLiteral("ÖÜİŞĞÇ"));
+    QApplication::processEvents();
+    s = testdestek::harfleriDenetle(liste->viewport()->grab(liste->visualItemRect(liste->item(0))).toImage(),
+                                    liste->font(), QStringLiteral("ÖÜİŞĞÇ"));
+    EXPECT_TRUE(s.tam()) << s.aciklama();
 }
