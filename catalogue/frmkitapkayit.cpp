@@ -497,7 +497,9 @@ bool frmKitapKayit::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmKitapKayit::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress) {
+    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
+        // The control with the focus receives the key first; a key it does not take travels on to its parents
+        // and is not looked at again.
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (tus->key() == Qt::Key_Down && tus->modifiers() == Qt::NoModifier && m_lstOtoList->isVisible() &&
             (nesne == m_txtKitapAdi || nesne == m_txtKitapAdi->viewport())) {

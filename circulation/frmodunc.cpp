@@ -9,6 +9,7 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/sekmesirasi.h"
+#include "core/tekbasis.h"
 #include "platform/clock/clock.h"
 
 #include <QAction>
@@ -138,6 +139,7 @@ void frmOdunc::formOlustur() {
     grid();
     sekmeSirasiKur();
 
+    tekBasis_ = new core::TekBasis(this);
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -658,17 +660,10 @@ void frmOdunc::btnTemizle_Click() {
 
 bool frmOdunc::eventFilter(QObject* nesne, QEvent* olay) {
     switch (olay->type()) {
-    case QEvent::KeyRelease:
-        islenenTus_ = nullptr;
-        break;
     case QEvent::KeyPress:
-        if (olay != islenenTus_) {
-            // The first widget that receives the key handles it; a key it acted on is remembered, so that its way
-            // up to the window does not act again.
-            const int sonuc = tusIsle(static_cast<QKeyEvent*>(olay));
-            if (sonuc == 2) return true;
-            if (sonuc == 1) islenenTus_ = olay;
-        }
+        // The first widget that receives the key handles it; its way up to the window does not act again, whatever
+        // ran in between (a box, a finder shown modally, where the key's release goes).
+        if (tekBasis_->ilkAlici(nesne, olay) && tusIsle(static_cast<QKeyEvent*>(olay)) == 2) return true;
         break;
     case QEvent::FocusIn:
         if (nesne == txtSira) {

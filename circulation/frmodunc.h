@@ -30,6 +30,9 @@
 #include <QString>
 #include <memory>
 
+namespace core {
+class TekBasis;
+}
 class QAction;
 class QCheckBox;
 class QDateEdit;
@@ -219,5 +222,6 @@ private:
     std::unique_ptr<db::Recordset> adoKitap_;
     std::unique_ptr<db::Connection> baglanti_;
     bool yuklendi_ = false;
-    const QEvent* islenenTus_ = nullptr;
+    // Tells a key press where it arrives first from the same press travelling on to the controls' parents.
+    core::TekBasis* tekBasis_ = nullptr;
 };

@@ -23,6 +23,8 @@ class QToolBar;
 
 namespace core {
 
+class TekBasis;
+
 class KayitPenceresi : public QDialog {
     Q_OBJECT
 public:
@@ -71,6 +73,9 @@ protected:
     void kayitDugmeleri(bool duzenleme);
     // The window sees every key before its controls: its filter goes on itself and on every control made so far.
     void tuslariYakala();
+    // For a key press the filter meets: true where it arrives first; false for the same press travelling on to
+    // the controls' parents, whatever ran in between (a box or a finder shown modally, where its release goes).
+    bool ilkAlici(QObject* nesne, QEvent* olay);
 
     // A warning with the program's title; afterwards odak gets the focus when it is enabled (with tumunuSec a
     // line edit's text is selected first).
@@ -81,6 +86,7 @@ protected:
     static void anaPencereyeDon(QString& frmTip);
 
     QToolBar* m_bar = nullptr;
+    TekBasis* m_tekBasis = nullptr;
     // The opening steps have run since the window was made or last closed.
     bool m_yuklendi = false;
 };

@@ -4,6 +4,7 @@
 
 #include "core/pencereler.h"
 #include "core/schemaupgrade.h"
+#include "core/tekbasis.h"
 #include "mainwindow/ayarpaneli.h"
 #include "mainwindow/ayarsayfasi.h"
 #include "mainwindow/bugunlisteleri.h"
@@ -101,6 +102,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
                        .arg(TARVEX_VERSION_MINOR)
                        .arg(TARVEX_VERSION_PATCH));
     arayuzuKur();
+    m_tekBasis = new core::TekBasis(this);
     qApp->installEventFilter(this);
 }
 
@@ -127,6 +129,11 @@ QToolBar* frmMain::aracCubugu(int arac, QWidget* ebeveyn) {
     cubuk->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     cubuk->setIconSize(QSize(16, 16));
     cubuk->setContentsMargins(0, 0, 0, 0);
+    // The strip is 1200 twips tall, its tab row included: the toolbar gives its buttons the whole height of its
+    // page, without a frame of its own, so that their two-line captions are not squeezed into a shorter box
+    // (which cuts the marks of Ü, Ö and İ off the first line). The style sets these margins again only when it
+    // changes, which the program does not do once its windows exist.
+    cubuk->layout()->setContentsMargins(0, 0, 0, 0);
     QFont yazi = cubuk->font();
     yazi.setPointSize(8);
     cubuk->setFont(yazi);

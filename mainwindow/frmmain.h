@@ -29,6 +29,9 @@ class QToolBar;
 class QToolButton;
 class UyariPaneli;
 class frmSplash;
+namespace core {
+class TekBasis;
+}
 
 class frmMain : public QMainWindow, public core::RaporKaynagi {
     Q_OBJECT
@@ -162,10 +165,8 @@ private:
     std::unique_ptr<QLockFile> m_kilit;
     QStringList m_adimlar;
     int m_cikisKodu = 0;
-    // The key event last taken by the handlers and its first receiver.
-    const QEvent* m_sonTus = nullptr;
-    quint64 m_sonTusZamani = 0;
-    QPointer<QWidget> m_sonAlici;
+    // Tells a key press where it arrives first from the same press travelling on to the controls' parents.
+    core::TekBasis* m_tekBasis = nullptr;
 };
 
 namespace anapencere {

@@ -2,6 +2,7 @@
 // before the control with the focus receives the key, and they never take the key away from that control.
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
+#include "core/tekbasis.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/gelecekpaneli.h"
 #include "mainwindow/hizliarama.h"
@@ -18,22 +19,13 @@
 #include <QToolBar>
 
 bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyRelease && nesne->isWidgetType() && static_cast<QWidget*>(nesne)->window() == this) {
-        // The key event before has ended its way through the controls.
-        m_sonTus = nullptr;
-        m_sonAlici = nullptr;
-    }
     if (olay->type() == QEvent::KeyPress && nesne->isWidgetType()) {
         auto* w = static_cast<QWidget*>(nesne);
         auto* tus = static_cast<QKeyEvent*>(olay);
-        // Each key once: an event that the control did not take travels on to the control's parents (and a
-        // shortcut's modal window may have moved the focus meanwhile); only its first receiver counts.
-        const bool yolda = tus == m_sonTus && tus->timestamp() == m_sonTusZamani && m_sonAlici && w != m_sonAlici &&
-                           w->isAncestorOf(m_sonAlici);
-        if (w->window() == this && !yolda) {
-            m_sonTus = tus;
-            m_sonTusZamani = tus->timestamp();
-            m_sonAlici = w;
+        // Each key press once: a press the control did not take travels on to the control's parents, and the
+        // handlers let events run (the panel's slide, the wait after Esc) in which the key's release and other
+        // keys arrive; the press itself is marked where it arrives first.
+        if (w->window() == this && m_tekBasis->ilkAlici(w, olay)) {
             Form_KeyDown(tus->key(), tus->modifiers());
             int karakter = 0;
             if (tus->key() == Qt::Key_Escape)

@@ -9,6 +9,7 @@
 #include "mainwindow/guncelleme.h"
 #include "members/uyepencereleri.h"
 #include "reports/raporpencereleri.h"
+#include "platform/ui/harfpayi.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TarvexRoduzavivZelta"));
     core::turkceYerelAyarla(); // Turkish month names, decimal comma and money whatever the system locale
+    platform::harfPayiniKur(); // room for the marks of Ö, Ü, İ, Ş, Ğ, Ç in every label and list row
     anapencere::kurulumHazirla(QApplication::arguments());
 
     // Every window of the program, by name.

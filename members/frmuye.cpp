@@ -714,20 +714,10 @@ frmUye::TusSonucu frmUye::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmUye::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyRelease) {
-        m_islenenTus = nullptr;
-    } else if (olay->type() == QEvent::KeyPress && olay != m_islenenTus) {
+    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
         // The first widget that receives the key (the control with the focus) handles it; a key that is handled
-        // and still goes on to the control is remembered, so that its way up to the window does not act again.
-        switch (tusIsle(static_cast<QKeyEvent*>(olay))) {
-        case TusSonucu::Yut:
-            return true;
-        case TusSonucu::Gecir:
-            m_islenenTus = olay;
-            break;
-        case TusSonucu::Yok:
-            break;
-        }
+        // and still goes on to the control does not act again on its way up to the window.
+        if (tusIsle(static_cast<QKeyEvent*>(olay)) == TusSonucu::Yut) return true;
     } else if (olay->type() == QEvent::FocusOut && (nesne == m_cmbSinif || nesne == m_cmbSinif->lineEdit())) {
         sinifKisalt();
     }

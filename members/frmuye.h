@@ -165,5 +165,4 @@ private:
     bool m_ekleniyor = false;
     bool m_duzenleniyor = false;
     bool m_hizliYukleniyor = false;
-    const QEvent* m_islenenTus = nullptr; // the key press being handled
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/uikaydedici.h"
 #include "support/sekmezinciri.h"
 #include "widgets/ekrangoruntusu.h"
+#include "support/harfdenetimi.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -672,4 +673,26 @@ TEST_F(FrmKitapKayitTest, ATitleTypedWithTabOnlyIsStoredWholeWithItsCopy) {
     EXPECT_EQ(kitap->aciklama, QStringLiteral("Bir kasaba romani"));
     EXPECT_EQ(kitap->dolap, QStringLiteral("R-4"));
     EXPECT_EQ(sutun(QStringLiteral("select kodnum from kodlist")), (QVariantList{"1"}));
+}
+
+TEST_F(FrmKitapKayitTest, CaptionsAndCopyRowsShowTheMarksOfTurkishCapitalsWhole) {
+    frmKitapKayit* w = ac();
+    QLabel* ozet = nullptr;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Kitap İçeriği(Özet açıklama)")) ozet = l;
+    ASSERT_NE(ozet, nullptr);
+    auto s = testdestek::harfleriDenetle(ozet->grab().toImage(), ozet->font(), ozet->text());
+    EXPECT_TRUE(s.tam()) << s.aciklama();
+    ozet->setText(QStringLiteral("ÖÜİŞĞÇ"));
+    QApplication::processEvents();
+    s = testdestek::harfleriDenetle(ozet->grab().toImage(), ozet->font(), ozet->text());
+    EXPECT_TRUE(s.tam()) << s.aciklama();
+
+    // A row of the copy list, where the marks of lost and worn copies stand.
+    auto* liste = c<QListWidget>(w, "lstSira");
+    liste->addItem(QStringLiteral("ÖÜİŞĞÇ"));
+    QApplication::processEvents();
+    s = testdestek::harfleriDenetle(liste->viewport()->grab(liste->visualItemRect(liste->item(0))).toImage(),
+                                    liste->font(), QStringLiteral("ÖÜİŞĞÇ"));
+    EXPECT_TRUE(s.tam()) << s.aciklama();
 }

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace frmodunctest;
 
@@ -405,3 +407,47 @@ TEST_F(MasaTesti, TemizleTuslarVeKapatma) {
 }
 
 } // namespace
+
+namespace {
+
+// A finder stand-in shown modally: like a real window it takes the key's release while it is open, then closes.
+class ReleasiAlanBulucu : public QDialog {
+public:
+    explicit ReleasiAlanBulucu(int& acilis) : m_acilis(acilis) {}
+    int exec() override {
+        ++m_acilis;
+        show();
+        QTimer::singleShot(0, this, [this] {
+            QTest::keyRelease(windowHandle(), Qt::Key_F3);
+            reject();
+        });
+        return QDialog::exec();
+    }
+
+private:
+    int& m_acilis;
+};
+
+} // namespace
+
+TEST_F(MasaTesti, AKeyPressedAfterAModalWindowTookTheLastKeysReleaseActs) {
+    int bulucu = 0;
+    core::Pencereler::kaydet(QStringLiteral("frmAra"), [&bulucu] { return new ReleasiAlanBulucu(bulucu); });
+    masa()->show();
+    masa()->activateWindow();
+    masa()->tabOdunc->setCurrentIndex(0);
+    masa()->txtBarkod->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), masa()->txtBarkod);
+    QWindow* pencere = masa()->windowHandle();
+    // F3 opens the book finder; its release goes to the finder. The press then travels on from the book-number
+    // box to the desk without acting again.
+    QTest::keyPress(pencere, Qt::Key_F3);
+    EXPECT_EQ(bulucu, 1);
+    // The next key pressed on the desk is a press of its own, handled once: Ctrl+2 shows the taking-back tab.
+    masa()->txtBarkod->setFocus();
+    QTest::keyPress(pencere, Qt::Key_2, Qt::ControlModifier);
+    QTest::keyRelease(pencere, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(masa()->tabOdunc->currentIndex(), 1);
+    EXPECT_EQ(bulucu, 1);
+}

@@ -10,9 +10,16 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
+#include <functional>
+#include <memory>
 
 using namespace anapencere_test;
 using platform::Ui;
@@ -395,4 +402,136 @@ TEST_F(FrmMainKlavye, BookAndMemberKeysOpenTheRecordWindowsAndClosingThemShowsTh
     EXPECT_TRUE(core::Pencereler::varsa(QStringLiteral("frmUye"))->isVisible());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(m_ui->count(), 0);
+}
+
+namespace {
+
+// Calls its function at the first event of one kind that an object receives.
+class IlkOlaydaCagir : public QObject {
+public:
+    IlkOlaydaCagir(QObject* izlenen, QEvent::Type tur, std::function<void()> cagri)
+        : m_izlenen(izlenen), m_tur(tur), m_cagri(std::move(cagri)) {
+        izlenen->installEventFilter(this);
+    }
+    ~IlkOlaydaCagir() override {
+        if (m_izlenen) m_izlenen->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == m_tur && m_cagri) {
+            auto cagri = std::move(m_cagri);
+            m_cagri = nullptr;
+            cagri();
+        }
+        return QObject::eventFilter(nesne, olay);
+    }
+
+private:
+    QPointer<QObject> m_izlenen;
+    QEvent::Type m_tur;
+    std::function<void()> m_cagri;
+};
+
+// A keystroke as the keyboard sends it: the press goes to the window (not to a control directly), and the key's
+// release comes while the press's handlers let events run: as soon as `ara` receives its first event of the kind
+// `araOlayi` (the slide's first move, the sub-menu's hiding), in the next events run after that; otherwise the
+// first time events run at all.
+void klavyeTusu(QWidget* pencere, Qt::Key tus, QObject* ara = nullptr, QEvent::Type araOlayi = QEvent::None) {
+    QPointer<QWindow> win = pencere->windowHandle();
+    ASSERT_NE(win, nullptr);
+    bool birakildi = false;
+    auto birak = [&] {
+        if (birakildi || !win) return;
+        birakildi = true;
+        QTest::keyRelease(win.data(), tus);
+    };
+    std::unique_ptr<IlkOlaydaCagir> izleyici;
+    QObject baglam;
+    if (ara)
+        izleyici = std::make_unique<IlkOlaydaCagir>(ara, araOlayi, [&] { QTimer::singleShot(0, &baglam, birak); });
+    else
+        QTimer::singleShot(0, &baglam, birak);
+    QTest::keyPress(win.data(), tus);
+    EXPECT_TRUE(birakildi) << "the release came only after the press had ended its way";
+    birak();
+}
+
+} // namespace
+
+TEST_F(FrmMainKlavye, OneEscOnTheRaisedPanelLowersItAndTheProgramStays) {
+    kullaniciOl(true, {6, 7});
+    toparla();
+    auto* tab1 = w->findChild<QTabWidget*>(QStringLiteral("tab1"));
+    w->tab1TopAyarla(frmMain::panelYukari);
+    // The release arrives during the slide, before the press has travelled on to the focused control's parents.
+    klavyeTusu(w, Qt::Key_Escape, tab1, QEvent::Move);
+    EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
+    EXPECT_EQ(m_bitirmeler, 0);
+    EXPECT_TRUE(w->tusIslendi); // lowering the panel swallows the next key-down
+    // A second Esc: its key-down finds the flag and clears it; its character, with the panel lowered and the
+    // sub-menu closed, ends the program at once, once.
+    klavyeTusu(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->tusIslendi);
+    EXPECT_EQ(m_bitirmeler, 1);
+}
+
+TEST_F(FrmMainKlavye, OneEscOnTheOpenSubMenuClosesItAndTheProgramStays) {
+    kullaniciOl(true, {6, 7});
+    toparla();
+    klavyeTusu(w, Qt::Key_B);
+    ASSERT_FALSE(barkodMenusu()->isHidden());
+    EXPECT_TRUE(acilislar().isEmpty());
+    // The release arrives in the short wait after the sub-menu is hidden.
+    klavyeTusu(w, Qt::Key_Escape, barkodMenusu(), QEvent::Hide);
+    EXPECT_TRUE(barkodMenusu()->isHidden());
+    EXPECT_EQ(m_bitirmeler, 0);
+    EXPECT_FALSE(w->tusIslendi);
+    klavyeTusu(w, Qt::Key_Escape);
+    EXPECT_EQ(m_bitirmeler, 1);
+}
+
+TEST_F(FrmMainKlavye, TheDueTodayPanelClosesByItsButtonAndEscThenEndsTheProgramOnce) {
+    kullaniciOl(true, {2, 6, 7});
+    toparla();
+    GelecekPaneli* panel = w->gelecekPaneli();
+    panel->hazirla();
+    QPointer<QWindow> win = w->windowHandle();
+    // Opened and closed with the keyboard: Space on the focused arrow button, whose release presses the button
+    // and slides the panel while events run.
+    panel->btnOduncGoster(0)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), panel->btnOduncGoster(0));
+    QTest::keyClick(win.data(), Qt::Key_Space);
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_TRUE(panel->btnOduncGoster(1)->isVisible());
+    panel->btnOduncGoster(1)->setFocus();
+    QTest::keyClick(win.data(), Qt::Key_Space);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(panel->btnOduncGoster(0)->isVisible());
+    EXPECT_EQ(m_bitirmeler, 0);
+    EXPECT_FALSE(w->tusIslendi);
+
+    // Esc has no meaning of its own for this panel: with the settings panel lowered and the sub-menu closed, Esc
+    // ends the program at once, also from a control of the open due-today panel; the ending is asked once,
+    // although the press travels on through the panel and the window while events run.
+    panel->btnOduncGoster(0)->click();
+    ASSERT_TRUE(panel->isVisible());
+    panel->liste()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), panel->liste());
+    klavyeTusu(w, Qt::Key_Escape);
+    EXPECT_EQ(m_bitirmeler, 1);
+}
+
+TEST_F(FrmMainKlavye, AKeyPressedAfterAModalWindowClosedActs) {
+    kullaniciOl(true, {});
+    toparla();
+    // F3 opens the book search modally; the key's release comes while it is open, and the main window, blocked,
+    // never receives it.
+    QPointer<QWindow> win = w->windowHandle();
+    klavyeTusu(w, Qt::Key_F3);
+    ASSERT_EQ(acilislar().size(), 1);
+    w->tusIslendi = false;
+    odakla();
+    QTest::keyPress(win.data(), Qt::Key_K);
+    QTest::keyRelease(win.data(), Qt::Key_K);
+    ASSERT_EQ(acilislar().size(), 2);
+    EXPECT_EQ(acilislar().last().pencere, QStringLiteral("frmKitapKayit"));
 }

@@ -8,6 +8,7 @@
 #include "members/uyepencereleri.h"
 #include "platform/ui/uikaydedici.h"
 #include "support/sekmezinciri.h"
+#include "support/harfdenetimi.h"
 #include "uyeortam.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 using platform::Ui;
 using platform::UiKaydedici;
@@ -374,6 +376,41 @@ TEST_F(FrmUyeTest, OptionsAndKeys) {
     core::yoneticiMi = false;
     w = pencere(QStringLiteral("frmOdunc"));
     EXPECT_FALSE(dugme(w, QStringLiteral("bar"), QStringLiteral("Ek1"))->isVisible());
+}
+
+TEST_F(FrmUyeTest, EachKeyPressActsOnceAndTheNextPressActsEvenWhenTheReleaseWentElsewhere) {
+    frmUye* w = pencere();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_F3);
+    ASSERT_TRUE(w->ekleniyor());
+    auto* adi = bul<QLineEdit>(w, QStringLiteral("txtAdi"));
+    adi->setFocus();
+    auto* bloke = bul<QCheckBox>(w, QStringLiteral("chkBloke"));
+    QWindow* pencere = w->windowHandle();
+    // Ctrl+B acts and still goes to the box, which does not take it: it travels on to the window and acts once.
+    QTest::keyPress(pencere, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(bloke->isChecked());
+    // Its release goes to another window (a box or a dialog opened meanwhile has the keyboard); the next press
+    // is a press of its own and acts.
+    QWidget baska;
+    baska.show();
+    QTest::keyRelease(baska.windowHandle(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyPress(pencere, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(bloke->isChecked());
+    QTest::keyRelease(pencere, Qt::Key_B, Qt::ControlModifier);
+}
+
+TEST_F(FrmUyeTest, LabelsShowTheMarksOfTurkishCapitalsWhole) {
+    frmUye* w = pencere();
+    // A label beside its box, and the wrapped note under the barcode option in its smaller font.
+    for (const char* ad : {"lblForm(0)", "Label1"}) {
+        auto* etiket = bul<QLabel>(w, QString::fromLatin1(ad));
+        etiket->setText(QStringLiteral("ÖÜİŞĞÇ"));
+        QApplication::processEvents();
+        const auto s = testdestek::harfleriDenetle(etiket->grab().toImage(), etiket->font(), etiket->text());
+        EXPECT_TRUE(s.tam()) << ad << ": " << s.aciklama();
+    }
 }
 
 TEST_F(FrmUyeTest, QuickEntryOptionsAreKeptInTheSettingsFile) {
