@@ -9,7 +9,9 @@
 // TekBasis marks the press itself. It notes every key press where the platform hands it to a window, before any
 // control sees it; a press is an object that lives until it has travelled its whole way, so the same object met
 // again at a control of the window is the same press on its way up. Presses sent to a control directly, without
-// the window (tests), are recognised by their way: a press met at a parent of the control that received it last.
+// the window (tests), are recognised by their way: on its way up a press goes from a control to that control's
+// parent, one step at a time, as the same key; a press met anywhere else is a new one, even at an address an
+// ended press had, and so is any press at an address where another event was seen since.
 //
 //     bool Pencere::eventFilter(QObject* nesne, QEvent* olay) {
 //         if (olay->type() == QEvent::KeyPress && m_tekBasis.ilkAlici(nesne, olay)) tusIsle(...);
@@ -19,6 +21,7 @@
 #include <QPointer>
 
 class QEvent;
+class QKeyEvent;
 class QWidget;
 
 namespace core {
@@ -40,7 +43,12 @@ private:
     struct Iz {
         bool islendi = false;  // a control of the window has handled the press
         QPointer<QWidget> son; // the control the press reached last
+        QPointer<QWidget> yol; // the control the application last delivered the press to
+        int tus = 0;
+        Qt::KeyboardModifiers degistiriciler;
     };
+    Iz& izle(QWidget* w, const QKeyEvent* tus);
+
     QWidget* m_pencere;
     QHash<const QEvent*, Iz> m_izler;
 };

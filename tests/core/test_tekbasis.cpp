@@ -62,6 +62,14 @@ TEST(TekBasis, APressTravellingUpCountsOnceAndTheNextPressCountsAgain) {
     QTest::keyClick(w.kutu, Qt::Key_F5);
     EXPECT_EQ(w.gorulen, 4);
     EXPECT_EQ(w.islenen, 2);
+    // New presses sent to the window itself, where the last one ended: each is a press of its own, whether its key
+    // is another or the same.
+    QTest::keyClick(&w, Qt::Key_F10);
+    QTest::keyClick(&w, Qt::Key_F10);
+    QTest::keyClick(w.kutu, Qt::Key_F10);
+    QTest::keyClick(&w, Qt::Key_F10);
+    EXPECT_EQ(w.gorulen, 9);
+    EXPECT_EQ(w.islenen, 6);
 }
 
 TEST(TekBasis, ThroughTheWindowAReleaseAndOtherKeysInBetweenChangeNothing) {

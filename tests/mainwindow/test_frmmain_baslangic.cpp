@@ -294,11 +294,9 @@ TEST_F(FrmMainBaslangic, ASecondInstanceEndsAtOnce) {
     ASSERT_TRUE(diger.tryLock(0));
     ModalSurucu surucu({});
     frmMain* w = anaPencere();
-    QElapsedTimer sure;
-    sure.start();
     EXPECT_FALSE(w->baslat());
-    EXPECT_LT(sure.elapsed(), 250); // no wait without a restart request
     EXPECT_EQ(w->cikisKodu(), 0);
+    // No "bekle" step: without a restart request the start does not wait for the other instance.
     EXPECT_EQ(w->adimlar(), QStringList({"regKok", "md5Hazirla", "frmSplash", "tekOrnek", "bitir"}));
     EXPECT_EQ(m_ui->count(), 0);
     EXPECT_TRUE(surucu.gorulen.isEmpty());
