@@ -57,6 +57,7 @@ QStringList prefixes(db::Recordset& rs, int count) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int runs = bench::LibraryGenerator::runs();
     const QString path = bench::LibraryGenerator::cachedFile(QStringLiteral(TARVEX_BENCH_DATA_DIR));
     const QString password = bench::LibraryGenerator::password();
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
             box->setText(p.left(p.size() - 1));
             QApplication::processEvents();
             clock.restart();
-            QTest::keyClicks(box, p.right(1));
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, p.right(1), Qt::NoModifier);
             QApplication::processEvents();
             times.push_back(clock.nsecsElapsed() / 1e6);
         }
