@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <sqlite3.h>
@@ -386,9 +387,26 @@ struct Recordset::Impl {
     void applyFilter() {
         view.clear();
         view.reserve(rows.size());
-        for (size_t r = 0; r < rows.size(); ++r)
-            if (filter.isEmpty() || matches(int(r), filter))
+        if (filter.isEmpty()) {
+            for (size_t r = 0; r < rows.size(); ++r)
                 view.push_back(int(r));
+        } else {
+            // One lookup for every row: a field name is resolved once, not per row.
+            size_t r = 0;
+            QString lastName;
+            int lastIndex = -1;
+            const std::function<QVariant(const QString&, bool*)> field = [&](const QString& name, bool* found) {
+                if (lastName.isNull() || name != lastName) {
+                    lastName = name;
+                    lastIndex = indexOf(name);
+                }
+                *found = lastIndex >= 0;
+                return lastIndex >= 0 ? rows[r][size_t(lastIndex)] : QVariant();
+            };
+            for (; r < rows.size(); ++r)
+                if (filter.matches(field))
+                    view.push_back(int(r));
+        }
         pos = view.empty() ? -1 : 0;
     }
     bool matches(int row, const FilterExpression& expr) const {
