@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
@@ -238,6 +239,8 @@ QDate frmRaporlar::sonTarih() const {
 }
 
 void frmRaporlar::userLoad() {
+    // Filling the list is no click in it.
+    const QSignalBlocker sus(m_lstUser);
     m_lstUser->clear();
     core::AdoVeri adoUser;
     try {
