@@ -82,7 +82,12 @@ int main(int argc, char** argv) {
     }
     sqlite3* ham = bench::openRawSqlite(yol);
 
-    const QDate bugun = QDate::currentDate();
+    // The library's last lending day stands for today: the month and the working period end there.
+    const QDate bugun = [&] {
+        bench::RawStatement son(ham, "SELECT max(verilis) FROM odunc");
+        return db::fromSerial(double(son.scalar())).date();
+    }();
+    std::printf("last lending day %s\n", qPrintable(bugun.toString(QStringLiteral("dd.MM.yyyy"))));
     const QDate ayBasi(bugun.year(), bugun.month(), 1);
     const QDate donemBasi = bugun.addMonths(-9);
     const QStringList ikiKullanici{QStringLiteral("Kütüphane Görevlisi"), QStringLiteral("Ayşe Öğretmen")};
