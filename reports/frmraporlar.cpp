@@ -297,6 +297,9 @@ void frmRaporlar::SQLyap() {
     }
     std::swap(m_adoAra, yeni);
     m_grid->setModel(m_adoAra->model());
+    // The data control, its grid model and the copy asked for here hold the rows; anyone more is a report.
+    m_oncekiler.push_back(std::move(yeni));
+    std::erase_if(m_oncekiler, [](const std::unique_ptr<core::AdoVeri>& a) { return a->recordsetPtr().use_count() <= 3; });
     m_lblBilgi->setText(raporlar::islemKayitSayisiYazisi(m_adoAra->recordset().recordCount()));
     gridDuzenle();
     // The sort entries of the date and user columns follow the list type's captions.

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -71,6 +72,9 @@ private:
     QStringList filtreAdlari() const;
 
     std::unique_ptr<core::AdoVeri> m_adoAra;
+    // Data controls of earlier listings whose rows a report on the preview still reads; each is closed once it is
+    // the last holder of its rows.
+    std::vector<std::unique_ptr<core::AdoVeri>> m_oncekiler;
     widgets::ZamanSecici* m_zaman = nullptr;
     widgets::frameBar* m_frameBar = nullptr;
     QToolBar* m_toolform = nullptr;

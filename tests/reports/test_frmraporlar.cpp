@@ -312,6 +312,14 @@ TEST_F(IslemRaporlari, RightsSlotEightShowsPrintAndExcelAndTheirKeys) {
     EXPECT_TRUE(metin.contains(QStringLiteral("Ödünç Kitaplar Listesi")));
     EXPECT_TRUE(metin.contains(QStringLiteral("Kitap P1")));
     EXPECT_TRUE(metin.contains(QStringLiteral("Toplam 1 adet kayıt listelendi")));
+    // Listing again while the preview shows the report: the preview still prints the rows it was given.
+    odunc("P2", QDate(2024, 1, 3), "Ali Veli(ali)");
+    listele(w);
+    ASSERT_EQ(listelenen(w).size(), 2);
+    const QString pdf2 = dosya(QStringLiteral("Raporlama2.pdf"));
+    yazdir({pdf2});
+    EXPECT_TRUE(m_ui->requests(platform::Ui::Kind::Message).isEmpty());
+    EXPECT_TRUE(pdfMetni(pdf2).contains(QStringLiteral("Toplam 1 adet kayıt listelendi")));
     onizleme()->close();
 
     // Esc closes the window and shows the main window, which hid itself.
