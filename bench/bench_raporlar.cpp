@@ -82,12 +82,17 @@ int main(int argc, char** argv) {
     }
     sqlite3* ham = bench::openRawSqlite(yol);
 
-    // The library's last lending day stands for today: the month and the working period end there.
-    const QDate bugun = [&] {
-        bench::RawStatement son(ham, "SELECT max(verilis) FROM odunc");
+    // The library's last lending day (for the returned list its last return day) stands for today: the month and
+    // the working period end there.
+    auto sonGun = [&](const char* sql) {
+        bench::RawStatement son(ham, sql);
         return db::fromSerial(double(son.scalar())).date();
-    }();
-    std::printf("last lending day %s\n", qPrintable(bugun.toString(QStringLiteral("dd.MM.yyyy"))));
+    };
+    const QDate bugun = sonGun("SELECT max(verilis) FROM odunc");
+    const QDate sonIade = sonGun("SELECT max(alinma) FROM odunc WHERE geldi<>0");
+    std::printf("last lending day %s, last return day %s\n", qPrintable(bugun.toString(QStringLiteral("dd.MM.yyyy"))),
+                qPrintable(sonIade.toString(QStringLiteral("dd.MM.yyyy"))));
+    const QDate iadeAyi(sonIade.year(), sonIade.month(), 1);
     const QDate ayBasi(bugun.year(), bugun.month(), 1);
     const QDate donemBasi = bugun.addMonths(-9);
     const QStringList ikiKullanici{QStringLiteral("Kütüphane Görevlisi"), QStringLiteral("Ayşe Öğretmen")};
@@ -97,11 +102,11 @@ int main(int argc, char** argv) {
         {"lent, all records", 0, {}, {}, true, false},
         {"lent, a month, two users", 0, ayBasi, ayBasi.addMonths(1).addDays(-1), false, true},
         {"lent, all, two users", 0, {}, {}, true, true},
-        {"returned, a month", 1, ayBasi, ayBasi.addMonths(1).addDays(-1), false, false},
-        {"returned, working period", 1, donemBasi, bugun, false, false},
+        {"returned, a month", 1, iadeAyi, iadeAyi.addMonths(1).addDays(-1), false, false},
+        {"returned, working period", 1, sonIade.addMonths(-9), sonIade, false, false},
         {"returned, all records", 1, {}, {}, true, false},
-        {"returned, a month, two users", 1, ayBasi, ayBasi.addMonths(1).addDays(-1), false, true},
-        {"returned, working period, two users", 1, donemBasi, bugun, false, true},
+        {"returned, a month, two users", 1, iadeAyi, iadeAyi.addMonths(1).addDays(-1), false, true},
+        {"returned, working period, two users", 1, sonIade.addMonths(-9), sonIade, false, true},
     };
     std::printf("%-38s %8s %12s %10s %7s\n", "listing", "rows", "binder ms", "raw ms", "ratio");
     for (const Durum& d : durumlar) {
