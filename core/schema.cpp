@@ -197,7 +197,7 @@ const char* const ddl[] = {
     "smsKOD varchar(10))",
 
     // Lookups: a book by number or title, the copies of a title and a copy by code, a member by number or
-    // identity number, the loans of a copy or a member, loans by lend and due date.
+    // identity number, the loans of a copy or a member, loans by lend, due and return date.
     "CREATE INDEX ixKitapBarkod ON kitap (barkod)",
     "CREATE INDEX ixKitapAdi ON kitap (adi)",
     "CREATE INDEX ixKodlistKitapId ON kodlist (kitapId)",
@@ -208,6 +208,7 @@ const char* const ddl[] = {
     "CREATE INDEX ixOduncUyeId ON odunc (uyeId)",
     "CREATE INDEX ixOduncVerilis ON odunc (verilis)",
     "CREATE INDEX ixOduncGelecek ON odunc (gelecek)",
+    "CREATE INDEX ixOduncAlinma ON odunc (alinma)",
 };
 
 void dosyayiSil(const QString& path) {

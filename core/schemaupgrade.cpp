@@ -166,6 +166,12 @@ const QStringList& baslangicAnahtarlari() {
 void baslangicGuncellemeleri() {
     for (const QString& anahtar : baslangicAnahtarlari())
         veritabaniGuncelleme(anahtar);
+    oduncDizinAdimi();
+}
+
+void oduncDizinAdimi() {
+    // Fails, and changes nothing, where the index is there already.
+    sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncAlinma ON odunc (alinma)"), true); });
 }
 
 void kitapPencereAdimlari() {

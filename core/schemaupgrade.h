@@ -15,8 +15,10 @@ void veritabaniGuncelleme(const QString& prmtr);
 
 // The keys of the thirteen calls of the start-up, in their order ("sinifatlat" runs twice).
 const QStringList& baslangicAnahtarlari();
-// The thirteen calls of the start-up, in their order.
+// The thirteen calls of the start-up, in their order, then the index of the loans by return date.
 void baslangicGuncellemeleri();
+// The index of the loans by return date (the transaction reports' returned list), on a file made without it.
+void oduncDizinAdimi();
 
 // The steps that windows make when they open or save:
 // the book window (copy flags of kodlist, then the counter kind of sira);

@@ -23,6 +23,20 @@ bool ek1Bagla(rapor::Rapor& rapor, const QString& tur);
 // "Ek5" (rprEk5): the book control card from the boxes of "frmKitapKayit"; one card.
 bool ek5Bagla(rapor::Rapor& rapor, const QString& tur);
 
+// The list kinds, each read from its requesting window into its binding's struct (listeraporlari.h):
+// "Kitap Listesi", "Kitap Listesi2", "Okunmus Kitaplar" from "frmKitapLst";
+bool kitapListesiIstek(rapor::Rapor& rapor, const QString& tur);
+// "Üye", "Borçlu Üye", "Okuyanlar", "İletisim" from "frmUyeliste";
+bool uyeListesiIstek(rapor::Rapor& rapor, const QString& tur);
+// "Kitap Künyesi" from "frmKunye", "Üye Künyesi" from "frmKunyeUye";
+bool kunyeIstek(rapor::Rapor& rapor, const QString& tur);
+// "SayimDokum" from "frmSayimDokum";
+bool sayimDokumIstek(rapor::Rapor& rapor, const QString& tur);
+// "Raporlama" from "frmRaporlar";
+bool islemRaporuIstek(rapor::Rapor& rapor, const QString& tur);
+// "Ek1_2" by the current row of "frmUyeliste", "Ek5_2" by that of "frmKitapLst".
+bool ekListedenIstek(rapor::Rapor& rapor, const QString& tur);
+
 // The rows of a grouped kind from the grouping data the requesting window prepared; nullptr while there are
 // none, and the preview then opens empty.
 std::shared_ptr<const rapor::RaporKaynagi> grupluKaynak(const QString& tur);

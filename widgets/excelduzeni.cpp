@@ -3,7 +3,7 @@
 namespace widgets {
 
 QStringList ExcelDuzeni::basliklar() const {
-    QStringList sonuc{QStringLiteral("Sıra No")};
+    QStringList sonuc{siraNoBasligi};
     for (const ExcelSutunu& s : sutunlar)
         sonuc << s.baslik;
     return sonuc;
@@ -47,6 +47,24 @@ ExcelDuzeni excelDuzeni(ExcelListesi liste) {
                       sutun("Adeti", 10)};
         d.hataKodu = QStringLiteral("KitapAraExcel001");
         d.yuzde = YuzdeBicimi::Yuvarla;
+        break;
+    case ExcelListesi::IslemRaporlari:
+        // The headers are the grid's captions at the moment of the export (they follow the list type).
+        d.baslik = QStringLiteral("Kitap Listesi");
+        d.siraNoBasligi = QStringLiteral("Sıra");
+        d.siraNoGenislik = 8;
+        d.sutunlar = {sutun("Barkod Numarası", 15, false, QStringLiteral("@")),
+                      sutun("Kitap SN", 10),
+                      sutun("Kitap Adı", 25),
+                      sutun("Kitap Yazarı", 15),
+                      sutun("Bulunduğu Dolap", 15),
+                      sutun("Geleceği Tarih", 15),
+                      sutun("Numarası", 15),
+                      sutun("Kitabı Ödünç Alan", 10),
+                      sutun("Veriliş Tarihi", 15),
+                      sutun("Veren Kullanıcı", 35)};
+        d.hataKodu = QStringLiteral("Rpr01");
+        d.yuzde = YuzdeBicimi::KesBitisik;
         break;
     }
     return d;

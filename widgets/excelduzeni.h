@@ -1,6 +1,6 @@
 #pragma once
 // What a window's Excel export writes: the title (merged over the header's width in row 1), the header row 2
-// starting with "Sıra No", and for each column after it the header text, the width, whether a text value is
+// starting with the running-number caption ("Sıra No" unless the copy gives another), and for each column after it the header text, the width, whether a text value is
 // trimmed and the number format of its cells. The copies of the list windows are given as data; a window picks
 // its copy and, where the headers are its grid's captions, puts those in.
 #include "widgets/yuzde.h"
@@ -20,7 +20,8 @@ struct ExcelSutunu {
 
 struct ExcelDuzeni {
     QString baslik;                // row 1
-    double siraNoGenislik = 8;     // column A, "Sıra No"
+    QString siraNoBasligi = QStringLiteral("Sıra No"); // column A's header
+    double siraNoGenislik = 8;     // column A
     QVector<ExcelSutunu> sutunlar; // columns B on
     QString hataKodu;              // the standard error box's code when the export fails
     YuzdeBicimi yuzde = YuzdeBicimi::KesBosluklu;
@@ -36,7 +37,8 @@ struct ExcelDuzeni {
 enum class ExcelListesi {
     KitapKunye, // the loan-history card of a book: member number, name, class or group, lend date, lender
     UyeKunye,   // the reading-history card of a member: book number (as text), title, author, type, pages, date
-    KitapAra    // the book search window: "Kitap Listesi"
+    KitapAra,   // the book search window: "Kitap Listesi"
+    IslemRaporlari // the transaction reports window: "Kitap Listesi", "Sıra", the book number as text
 };
 
 // The copy of a window, with its fixed texts; the title of the two cards is made by kunyeBasligi.

@@ -19,10 +19,10 @@ ZamanSecici::Turler ZamanSecici::besTur() {
             QStringLiteral("Bu Dönem Kayıtları")};
 }
 
-ZamanSecici::Turler ZamanSecici::altiTur() {
+ZamanSecici::Turler ZamanSecici::altiTur(const QString& tumMetni) {
     Turler t = besTur();
     t.turler << DonemTuru::Tumu;
-    t.metinler << QStringLiteral("Tüm Kayıtları");
+    t.metinler << tumMetni;
     return t;
 }
 

@@ -36,8 +36,8 @@ public:
     };
     // The five kinds of the loan-history cards: today, week, month, year, "Bu Dönem Kayıtları"/"Bu Tarih".
     static Turler besTur();
-    // Six kinds: the five and "Tüm Kayıtları".
-    static Turler altiTur();
+    // Six kinds: the five and "Tüm Kayıtları" (or the all-records text the window gives).
+    static Turler altiTur(const QString& tumMetni = QStringLiteral("Tüm Kayıtları"));
     // Seven kinds: today, week, month, year, "Tarih Aralığındaki Kayıtlar", "Bu Dönemki Kayıtları", "Tüm Kayıtları".
     static Turler yediTur();
 
