@@ -174,16 +174,18 @@ void frmKitapLst::arayuzKur() {
     kg->addWidget(m_cmbAlan, 2, 1);
     kg->addWidget(m_optOlcut[0], 2, 2);
     kg->addWidget(m_optOlcut[1], 2, 3);
-    kg->addWidget(m_chkotoList, 2, 4);
-    kg->addWidget(m_chkSinifSec, 2, 5);
+    kg->addWidget(m_chkotoList, 2, 4, 1, 2);
     kg->addWidget(m_btnGoster, 2, 6);
+    kg->addWidget(m_chkSinifSec, 3, 4, 1, 3);
     kg->setColumnStretch(1, 2);
     kg->setColumnStretch(5, 2);
-    ust->addWidget(kriterler, 3);
+    kriterler->setMinimumWidth(twip(8400));
+    ust->addWidget(kriterler, 0, Qt::AlignTop);
 
     // The panels of the types: book flags, read bound, period, grouped print.
     auto* sag = new QVBoxLayout;
-    ust->addLayout(sag, 2);
+    sag->setSpacing(2);
+    ust->addLayout(sag, 1);
     m_frmeKitapOzellikleri = new QGroupBox(QStringLiteral("Kitap Özellikleri"), p);
     m_frmeKitapOzellikleri->setObjectName(QStringLiteral("frmeKitapOzellikleri"));
     auto* oz = new QVBoxLayout(m_frmeKitapOzellikleri);
@@ -203,6 +205,7 @@ void frmKitapLst::arayuzKur() {
     m_picture1 = new QWidget(p);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     auto* sinir = new QGridLayout(m_picture1);
+    sinir->setContentsMargins(0, 0, 0, 0);
     m_chkSinir = new QCheckBox(QStringLiteral("Okunma Üst Sınırı Belirle"), m_picture1);
     m_chkSinir->setObjectName(QStringLiteral("chkSinir"));
     m_txtSinir = new QLineEdit(QStringLiteral("0"), m_picture1);
@@ -229,6 +232,8 @@ void frmKitapLst::arayuzKur() {
     m_frame3 = new QGroupBox(QStringLiteral("Zaman Aralığı "), p);
     m_frame3->setObjectName(QStringLiteral("Frame3"));
     auto* zg = new QGridLayout(m_frame3);
+    zg->setContentsMargins(6, 2, 6, 2);
+    zg->setVerticalSpacing(2);
     zg->addWidget(etiket(QStringLiteral("Göster"), m_frame3), 0, 0);
     zg->addWidget(m_zaman->cmbsinirtur(), 0, 1, 1, 3);
     zg->addWidget(m_zaman->alt(), 1, 1);
@@ -240,13 +245,14 @@ void frmKitapLst::arayuzKur() {
     m_frame4->setObjectName(QStringLiteral("Frame4"));
     auto* za = new QVBoxLayout(m_frame4);
     za->setSpacing(0);
+    za->setContentsMargins(6, 2, 6, 2);
     za->addWidget(m_zaman->Label2());
     za->addWidget(m_zaman->Label3());
     m_frame4->hide();
-    auto* donem = new QHBoxLayout;
-    donem->addWidget(m_frame3, 3);
-    donem->addWidget(m_frame4, 2);
-    sag->addLayout(donem);
+    for (QDateEdit* tarih : {m_zaman->alt(), m_zaman->ust(), m_zaman->ay_yil()})
+        tarih->setMinimumWidth(twip(1650));
+    sag->addWidget(m_frame3);
+    sag->addWidget(m_frame4);
 
     m_chkGrupla = kirmiziKutu(QStringLiteral("Sınıf/Gruba &Göre Sayfa Sayfa Yazdır"), QStringLiteral("chkGrupla"), p);
     m_chkGruplaUye = kirmiziKutu(QStringLiteral("Her Üye Ayrı Sayfada Yazdır"), QStringLiteral("chkGruplaUye"), p);
@@ -527,7 +533,10 @@ void frmKitapLst::btnGoster_Click() {
     bitisTarihi = m_zaman->bitis();
     SQLyap();
     gridDuzenle();
-    if (m_txtAra->text().isEmpty()) return;
+    if (m_txtAra->text().isEmpty()) {
+        satiraGit(0);
+        return;
+    }
     const QString temiz = core::sqlTemizle(m_txtAra->text());
     if (temiz != m_txtAra->text()) {
         m_aramaYaziyor = true;
@@ -544,6 +553,7 @@ void frmKitapLst::btnGoster_Click() {
         m_adoAra.model()->refresh();
     }
     gridDuzenle();
+    satiraGit(0);
     m_txtAra->setFocus();
     m_txtAra->setCursorPosition(m_txtAra->text().size());
 }
@@ -655,9 +665,7 @@ void frmKitapLst::closeEvent(QCloseEvent* olay) {
     // The next opening starts from the first state; the grid lets its rows go.
     m_adoAra.model()->setRecordset(nullptr);
     m_adoAra.close();
-    QTimer::singleShot(0, this, [this] {
-        if (!isVisible()) arayuzKur();
-    });
+    arayuzKur();
     if (QWidget* ana = core::Pencereler::varsa(QStringLiteral("frmMain"))) ana->show();
 }
 
