@@ -76,7 +76,9 @@ protected:
     void TearDown() override {
         ui.reset();
         widgets::setExcelKlasoru(QString());
+        // The grouping data lives for the whole run: it lets go of this test's database.
         if (raporlar::deSinifList().rscmdUyeSQL().isOpen()) raporlar::deSinifList().rscmdUyeSQL().close();
+        if (raporlar::deSinifList().cnnUye().isOpen()) raporlar::deSinifList().cnnUye().close();
         KitapListeTesti::TearDown();
     }
 

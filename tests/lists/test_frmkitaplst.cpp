@@ -3,6 +3,8 @@
 #include "core/gridgenislik.h"
 #include "frmkitaplstortami.h"
 #include "lists/sepetdelegesi.h"
+#include "reports/frmrapor.h"
+#include "reports/raporpencereleri.h"
 #include "platform/excel/excelokuyucu.h"
 #include "widgets/ekrangoruntusu.h"
 #include "widgets/framebar.h"
@@ -598,3 +600,18 @@ TEST_F(FrmKitapLst, ExcelWritesTheTypesColumnsAndStopsWithTheRowsSoFar) {
 }
 
 #include "test_frmkitaplst.moc"
+
+TEST_F(FrmKitapLst, TheRealPreviewShowsTheGroupedList) {
+    raporlar::raporPencereleriniKaydet();
+    frmKitapLst* w = ac(1);
+    bul<QCheckBox>(w, "chkGrupla")->setChecked(true);
+    dugme(w, "toolform", "yazdir")->trigger();
+    auto* onizleme = core::Pencereler::pencere<frmRapor>(QStringLiteral("frmRapor"));
+    ASSERT_NE(onizleme, nullptr);
+    EXPECT_TRUE(onizleme->isVisible());
+    EXPECT_EQ(onizleme->frmTip, QStringLiteral("Grup Üye Kitap Listesi-Gecikenler"));
+    for (const auto& r : ui->requests()) ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString();
+    EXPECT_NE(onizleme->rapor(), nullptr);
+    ekranGoruntusuKaydet(*onizleme, QStringLiteral("frmKitapLst_grup_onizleme"));
+    onizleme->close();
+}
