@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QElapsedTimer>
 #include <QStyle>
 #include <QThread>
 #include <QToolBar>
@@ -124,13 +125,20 @@ IsSonucu frameBar::calistir(int toplam, const std::function<void(int)>& isle,
     if (enableDrm) enableDrm(false);
 
     try {
+        // The event loop runs after the first record, then whenever 15 ms have passed since it last ran: the bar
+        // and the stop button answer as fast for the user, without a pass through the loop per record.
+        QElapsedTimer sonTur;
+        sonTur.start();
         for (int i = 1; i <= toplam; ++i) {
             isle(i);
             m_bar->setValue(m_bar->value() + 1);
             m_yuzde->setText(yuzdeMetni(i, toplam, yuzde));
             m_info->setText(isMetni);
-            QCoreApplication::processEvents();
-            QThread::yieldCurrentThread();
+            if (i == 1 || sonTur.elapsed() >= 15) {
+                QCoreApplication::processEvents();
+                QThread::yieldCurrentThread();
+                sonTur.restart();
+            }
             if (m_durdurBayragi) return IsSonucu::Durduruldu;
         }
     } catch (const std::exception&) {

@@ -10,8 +10,9 @@
 //                                           QStringLiteral("Excel' e Gönderiliyor, Lütfen bekleyiniz "));
 //
 // The loop clears the stop flag, shows the frame over the list, switches the window's controls off, and per
-// record: does the work, advances the bar, writes the percent and job texts, yields to the event loop once
-// and gives up the rest of its time slice; when the stop flag is set it ends after that record. At the end, at a
+// record: does the work, advances the bar and writes the percent and job texts; after the first record and then
+// whenever 15 ms have passed it yields to the event loop and gives up the rest of its time slice; when the stop
+// flag is set it ends after that record. At the end, at a
 // stop or when the work throws, the frame is hidden and the controls come back; the caller then does the job's
 // own end, stop or error step. A job over an empty set fails before the frame is shown.
 //

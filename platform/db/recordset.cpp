@@ -265,6 +265,137 @@ QString quoted(const QString& name) {
     return u'"' + q + u'"';
 }
 
+// The rows of a result as SQLite gives them: one cell per field, numbers in place and texts as their UTF-8 bytes in
+// one buffer; a value is made only when it is asked for. Cells written through the recordset (an update, an added
+// row) hold the value as made. Copied rows share the buffer of the store they come from.
+class RowStore {
+public:
+    void reset(size_t width) {
+        m_width = width;
+        m_rows = 0;
+        m_cells.clear();
+        m_values.clear();
+        m_bytes = std::make_shared<std::string>();
+    }
+    size_t size() const { return m_rows; }
+    size_t appendRow() {
+        m_cells.resize(m_cells.size() + m_width);
+        return m_rows++;
+    }
+    void reserveRows(size_t rows) { m_cells.reserve(rows * m_width); }
+
+    // Keeps the column of the current step of st as it comes.
+    void read(size_t row, size_t col, sqlite3_stmt* st, int c, const FieldInfo& f) {
+        Cell& cell = at(row, col);
+        const int type = sqlite3_column_type(st, c);
+        if (type == SQLITE_NULL) {
+            cell.kind = Kind::Null;
+        } else if ((f.kind == FieldKind::Text && f.fixedWidth) || type == SQLITE_TEXT) {
+            // A fixed-width text reads as text whatever the column holds.
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            keepBytes(cell, Kind::Text, p, sqlite3_column_bytes(st, c));
+        } else if (type == SQLITE_INTEGER) {
+            cell.kind = Kind::Integer;
+            cell.i = sqlite3_column_int64(st, c);
+        } else if (type == SQLITE_FLOAT) {
+            cell.kind = Kind::Float;
+            cell.f = sqlite3_column_double(st, c);
+        } else {
+            keepBytes(cell, Kind::Blob, static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c));
+        }
+    }
+    void set(size_t row, size_t col, QVariant v) {
+        Cell& cell = at(row, col);
+        if (cell.kind == Kind::Value) {
+            m_values[size_t(cell.value)] = std::move(v);
+            return;
+        }
+        cell.kind = Kind::Value;
+        cell.value = m_values.size();
+        m_values.push_back(std::move(v));
+    }
+    QVariant get(size_t row, size_t col, const FieldInfo& f) const {
+        const Cell& cell = m_cells[row * m_width + col];
+        switch (cell.kind) {
+        case Kind::Null:
+            return QVariant();
+        case Kind::Value:
+            return m_values[size_t(cell.value)];
+        case Kind::Integer:
+        case Kind::Float: {
+            const double n = cell.kind == Kind::Integer ? double(cell.i) : cell.f;
+            // A number past Jet's dates (a file written by something else) reads as the number it is.
+            if (f.kind == FieldKind::Date && isJetSerial(n))
+                return fromSerial(n);
+            if (f.kind == FieldKind::YesNo)
+                return QVariant(n != 0);
+            return cell.kind == Kind::Integer ? QVariant(qlonglong(cell.i)) : QVariant(cell.f);
+        }
+        case Kind::Text: {
+            QString s = QString::fromUtf8(m_bytes->data() + cell.offset, qsizetype(cell.length));
+            if (f.kind == FieldKind::Text && f.fixedWidth && s.size() < f.definedSize)
+                s += QString(f.definedSize - s.size(), u' ');
+            return s;
+        }
+        case Kind::Blob:
+            return QByteArray(m_bytes->data() + cell.offset, qsizetype(cell.length));
+        }
+        return QVariant();
+    }
+    std::vector<QVariant> row(size_t r, const std::vector<FieldInfo>& fields) const {
+        std::vector<QVariant> values;
+        values.reserve(m_width);
+        for (size_t c = 0; c < m_width; ++c)
+            values.push_back(get(r, c, fields[c]));
+        return values;
+    }
+    void setRow(size_t r, const std::vector<QVariant>& values) {
+        for (size_t c = 0; c < m_width && c < values.size(); ++c)
+            set(r, c, values[c]);
+    }
+    // Appends a row of another store with the same fields.
+    void copyRow(const RowStore& other, size_t r, const std::vector<FieldInfo>& fields) {
+        if (m_rows == 0 && m_values.empty())
+            m_bytes = other.m_bytes;
+        const size_t mine = appendRow();
+        for (size_t c = 0; c < m_width; ++c) {
+            const Cell& cell = other.m_cells[r * other.m_width + c];
+            if (cell.kind == Kind::Value || ((cell.kind == Kind::Text || cell.kind == Kind::Blob) && m_bytes != other.m_bytes))
+                set(mine, c, other.get(r, c, fields[c]));
+            else
+                at(mine, c) = cell;
+        }
+    }
+
+private:
+    enum class Kind : quint8 { Null, Integer, Float, Text, Blob, Value };
+    struct Cell {
+        Kind kind = Kind::Null;
+        quint32 length = 0;
+        union {
+            qint64 i;
+            double f;
+            quint64 offset;
+            quint64 value;
+        };
+        Cell() : i(0) {}
+    };
+    Cell& at(size_t row, size_t col) { return m_cells[row * m_width + col]; }
+    void keepBytes(Cell& cell, Kind kind, const char* p, int n) {
+        cell.kind = kind;
+        cell.offset = m_bytes->size();
+        cell.length = quint32(n);
+        if (n > 0)
+            m_bytes->append(p, size_t(n));
+    }
+
+    size_t m_width = 0;
+    size_t m_rows = 0;
+    std::vector<Cell> m_cells;
+    std::vector<QVariant> m_values;
+    std::shared_ptr<std::string> m_bytes = std::make_shared<std::string>();
+};
+
 // The fields of a statement's result, worked out once per prepared statement.
 struct ResultShape {
     std::vector<FieldInfo> fields;
@@ -344,8 +475,13 @@ struct Recordset::Impl {
     const std::vector<FieldInfo>& fields() const { return shape->fields; }
     const QHash<QString, int>& names() const { return shape->names; }
     const QStringList& rowidTables() const { return shape->rowidTables; }
-    std::vector<std::vector<QVariant>> rows; // field values
-    std::vector<std::vector<qint64>> rowids; // per row, per rowidTables entry (-1 when unknown)
+    RowStore rows;               // field values
+    std::vector<qint64> rowids;  // per row, one per rowidTables entry (-1 when unknown)
+    QVariant cell(size_t row, int i) const { return rows.get(row, size_t(i), fields()[size_t(i)]); }
+    qint64 rowidOf(size_t row, qsizetype t) const {
+        const size_t n = size_t(rowidTables().size());
+        return t >= 0 && (row + 1) * n <= rowids.size() ? rowids[row * n + size_t(t)] : -1;
+    }
     std::vector<int> view;                   // rows that pass the filter
     long pos = -1;
 
@@ -413,7 +549,7 @@ struct Recordset::Impl {
         return expr.matches([&](const QString& name, bool* found) {
             const int i = indexOf(name);
             *found = i >= 0;
-            return i >= 0 ? rows[size_t(row)][size_t(i)] : QVariant();
+            return i >= 0 ? cell(size_t(row), i) : QVariant();
         });
     }
     void load();
@@ -463,21 +599,15 @@ void Recordset::Impl::load() {
     }
     const std::vector<int>& fieldCols = shape->fieldCols;
     const std::vector<int>& rowidCols = shape->rowidCols;
-    rows.clear();
+    rows.reset(fields().size());
     rowids.clear();
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::vector<QVariant> row;
-        row.reserve(fields().size());
+        const size_t row = rows.appendRow();
         for (size_t i = 0; i < fields().size(); ++i)
-            row.push_back(readValue(st, fieldCols[i], fields()[i]));
-        rows.push_back(std::move(row));
-        if (!rowidCols.empty()) {
-            std::vector<qint64> ids;
-            for (int c : rowidCols)
-                ids.push_back(sqlite3_column_type(st, c) == SQLITE_NULL ? -1 : sqlite3_column_int64(st, c));
-            rowids.push_back(std::move(ids));
-        }
+            rows.read(row, i, st, fieldCols[i], fields()[i]);
+        for (int c : rowidCols)
+            rowids.push_back(sqlite3_column_type(st, c) == SQLITE_NULL ? -1 : sqlite3_column_int64(st, c));
     }
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
@@ -503,13 +633,15 @@ void Recordset::Impl::indexChildren() {
     const int k = child->open ? child->indexOf(relateChild) : -1;
     if (k < 0)
         return; // chapter() reports it
-    const auto& rows = child->rows;
-    childOrder.resize(rows.size());
-    for (size_t r = 0; r < rows.size(); ++r)
+    // The keys are made once, not at every comparison.
+    std::vector<QVariant> keys(child->rows.size());
+    childOrder.resize(keys.size());
+    for (size_t r = 0; r < keys.size(); ++r) {
         childOrder[r] = int(r);
-    std::stable_sort(childOrder.begin(), childOrder.end(), [&](int a, int b) {
-        return compareKeys(rows[size_t(a)][size_t(k)], rows[size_t(b)][size_t(k)]) < 0;
-    });
+        keys[r] = child->cell(r, k);
+    }
+    std::stable_sort(childOrder.begin(), childOrder.end(),
+                     [&](int a, int b) { return compareKeys(keys[size_t(a)], keys[size_t(b)]) < 0; });
 }
 
 // The child rows whose key equals the parent's key, in the child query's order. A Null key relates to the
@@ -517,12 +649,11 @@ void Recordset::Impl::indexChildren() {
 std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator>
 Recordset::Impl::childRange(const QVariant& key) const {
     const int k = child->require(relateChild);
-    const auto& rows = child->rows;
     const auto lower = std::lower_bound(childOrder.begin(), childOrder.end(), key, [&](int row, const QVariant& v) {
-        return compareKeys(rows[size_t(row)][size_t(k)], v) < 0;
+        return compareKeys(child->cell(size_t(row), k), v) < 0;
     });
     const auto upper = std::upper_bound(lower, childOrder.end(), key, [&](const QVariant& v, int row) {
-        return compareKeys(v, rows[size_t(row)][size_t(k)]) < 0;
+        return compareKeys(v, child->cell(size_t(row), k)) < 0;
     });
     return {lower, upper};
 }
@@ -586,14 +717,14 @@ void Recordset::Impl::writePending() {
             db->fail(rc);
         const qint64 rowid = sqlite3_last_insert_rowid(db->handle());
         std::vector<QVariant> blank(fields().size());
-        rows.push_back(reread(table, rowid, blank));
+        const size_t added = rows.appendRow();
+        rows.setRow(added, reread(table, rowid, blank));
         std::vector<qint64> ids(size_t(rowidTables().size()), -1);
         const qsizetype t = rowidTables().indexOf(table.toLower());
         if (t >= 0)
             ids[size_t(t)] = rowid;
-        if (!rowidTables().isEmpty())
-            rowids.push_back(ids);
-        view.push_back(int(rows.size()) - 1);
+        rowids.insert(rowids.end(), ids.begin(), ids.end());
+        view.push_back(int(added));
         pos = long(view.size()) - 1;
         adding = false;
         pending.clear();
@@ -603,8 +734,8 @@ void Recordset::Impl::writePending() {
     for (const auto& [table, idx] : byTable) {
         qint64 rowid = -1;
         const qsizetype t = rowidTables().indexOf(table);
-        if (t >= 0 && size_t(row) < rowids.size())
-            rowid = rowids[size_t(row)][size_t(t)];
+        if (t >= 0)
+            rowid = rowidOf(size_t(row), t);
         QString where = QStringLiteral(" WHERE rowid = ?");
         QVariant key = rowid;
         if (rowid < 0) {
@@ -612,7 +743,7 @@ void Recordset::Impl::writePending() {
             if (idField < 0 || fields()[size_t(idField)].table.toLower() != table)
                 throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
             where = QStringLiteral(" WHERE id = ?");
-            key = rows[size_t(row)][size_t(idField)];
+            key = cell(size_t(row), idField);
         }
         QStringList sets;
         QVariantList values;
@@ -630,10 +761,10 @@ void Recordset::Impl::writePending() {
         if (rc != SQLITE_DONE)
             db->fail(rc);
         if (rowid >= 0) {
-            rows[size_t(row)] = reread(realTable, rowid, rows[size_t(row)]);
+            rows.setRow(size_t(row), reread(realTable, rowid, rows.row(size_t(row), fields())));
         } else {
             for (int i : idx)
-                rows[size_t(row)][size_t(i)] = fromStorage(fields()[size_t(i)], toStorage(fields()[size_t(i)], pending[i]));
+                rows.set(size_t(row), size_t(i), fromStorage(fields()[size_t(i)], toStorage(fields()[size_t(i)], pending[i])));
         }
     }
     pending.clear();
@@ -663,7 +794,7 @@ void Recordset::open(const QString& jetSql, Connection& connection, CursorType c
 void Recordset::close() {
     d->requireOpen();
     d->open = false;
-    d->rows.clear();
+    d->rows.reset(0);
     d->rowids.clear();
     d->view.clear();
     d->pending.clear();
@@ -772,14 +903,14 @@ QVariant Recordset::value(int index) const {
         return QVariant();
     if (!d->hasCurrent())
         throw DbError(kNoCurrent);
-    return d->rows[size_t(d->view[size_t(d->pos)])][size_t(index)];
+    return d->cell(size_t(d->view[size_t(d->pos)]), index);
 }
 
 QVariant Recordset::valueAt(int row, int index) const {
     d->requireOpen();
     if (row < 0 || row >= int(d->view.size()) || index < 0 || index >= int(d->fields().size()))
         return QVariant();
-    return d->rows[size_t(d->view[size_t(row)])][size_t(index)];
+    return d->cell(size_t(d->view[size_t(row)]), index);
 }
 
 int Recordset::definedSize(const QString& name) const {
@@ -835,7 +966,7 @@ void Recordset::deleteCurrent() {
     // aggregate, no FROM at all) cannot be deleted.
     const QString table = d->tr->fromTables.isEmpty() ? QString() : d->tr->fromTables.first();
     const qsizetype t = table.isEmpty() ? -1 : d->rowidTables().indexOf(table.toLower());
-    const qint64 rowid = t >= 0 && size_t(row) < d->rowids.size() ? d->rowids[size_t(row)][size_t(t)] : -1;
+    const qint64 rowid = d->rowidOf(size_t(row), t);
     if (rowid < 0)
         throw DbError(QStringLiteral("Insufficient key column information for updating or refreshing."));
     sqlite3_stmt* st = d->db->prepare(QStringLiteral("DELETE FROM ") + quoted(table) + QStringLiteral(" WHERE rowid = ?"),
@@ -902,9 +1033,10 @@ std::shared_ptr<Recordset> Recordset::chapterAt(const QString& name, int row) co
     o.lock = LockType::ReadOnly;
     o.tr = c.tr;
     o.shape = c.shape;
-    o.rows.reserve(size_t(last - first));
+    o.rows.reset(c.fields().size());
+    o.rows.reserveRows(size_t(last - first));
     for (auto it = first; it != last; ++it)
-        o.rows.push_back(c.rows[size_t(*it)]);
+        o.rows.copyRow(c.rows, size_t(*it), c.fields());
     o.applyFilter();
     return out;
 }
