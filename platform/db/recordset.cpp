@@ -537,7 +537,7 @@ struct Recordset::Impl {
                     lastIndex = indexOf(name);
                 }
                 *found = lastIndex >= 0;
-                return lastIndex >= 0 ? rows[r][size_t(lastIndex)] : QVariant();
+                return lastIndex >= 0 ? cell(r, lastIndex) : QVariant();
             };
             for (; r < rows.size(); ++r)
                 if (filter.matches(field))
