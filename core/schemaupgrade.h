@@ -15,8 +15,11 @@ void veritabaniGuncelleme(const QString& prmtr);
 
 // The keys of the thirteen calls of the start-up, in their order ("sinifatlat" runs twice).
 const QStringList& baslangicAnahtarlari();
-// The thirteen calls of the start-up, in their order.
+// The thirteen calls of the start-up, in their order, then gecikmeSutunuAdimi().
 void baslangicGuncellemeleri();
+// The daily fee of the lending profiles keeps its fraction: a whole-number gecikme column of uyeprofil (older
+// files) becomes a double column, its values kept. Nothing happens when it is one already or the table is missing.
+void gecikmeSutunuAdimi();
 
 // The steps that windows make when they open or save:
 // the book window (copy flags of kodlist, then the counter kind of sira);

@@ -230,7 +230,7 @@ std::vector<AdimVakasi> adimVakalari() {
           {"uyeprofil", "id", {K::Counter, 0, false}},
           {"uyeprofil", "profil", {K::Text, 15, false}},
           {"uyeprofil", "gun", tamsayi},
-          {"uyeprofil", "gecikme", tamsayi},
+          {"uyeprofil", "gecikme", {K::Double, 0, false}},
           {"uyeprofil", "sayi", tamsayi},
           {"uyeprofil", "silindi", yesNo},
           {"uyeprofil", "kapali", yesNo},
