@@ -128,8 +128,6 @@ void frmFoto::arayuzKur() {
     m_image1->setScaledContents(true);
     m_label5 = new QLabel(m_picture2);
     m_label5->setObjectName(QStringLiteral("Label5"));
-    m_label5->setFrameShape(QFrame::Box);
-    m_label5->setAttribute(Qt::WA_TranslucentBackground);
     m_label5->setStyleSheet(QStringLiteral("QLabel#Label5 { border: 1px solid #ff0000; background: transparent; }"));
     m_label5->setCursor(Qt::SizeAllCursor);
     m_label5->installEventFilter(this);
@@ -222,6 +220,11 @@ QString frmFoto::anahtarYolu() const {
 }
 
 int frmFoto::exec() {
+    if (!ac()) return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+bool frmFoto::ac() {
     m_resim = QImage();
     m_image1->clear();
     m_kamera = platform::Camera::create();
@@ -238,9 +241,9 @@ int frmFoto::exec() {
     } else {
         Ui::message(QString(), QStringLiteral("Yüklü Video Aygıtı Yok."), Ui::Ok, Ui::Icon::Warning);
         kameraKapat();
-        return QDialog::Rejected;
+        return false;
     }
-    return QDialog::exec();
+    return true;
 }
 
 void frmFoto::done(int sonuc) {
@@ -252,6 +255,7 @@ void frmFoto::kameraBaglan(int indeks) {
     if (!m_kamera) return;
     m_kamera->connectTo(indeks);
     m_canliZamanlayici->start();
+    canliGoster();
 }
 
 void frmFoto::kameraKapat() {
@@ -426,7 +430,6 @@ QImage frmFoto::kirp() const {
     const int genislik = int(std::floor(rx * float(m_en)));
     const int y = int(std::floor(float(m_ust) * ry));
     const int yukseklik = int(std::floor(ry * float(m_boy)));
-    QApplication::processEvents();
     return m_resim.copy(x, y, genislik, yukseklik);
 }
 
@@ -511,7 +514,9 @@ void frmOnizle::resimKoy(const QImage& resim, const QSize& boyut) {
     m_picture3->setGeometry(0, 0, boyut.width(), boyut.height());
     m_image1->setGeometry(0, 0, boyut.width(), boyut.height());
     m_image1->setPixmap(QPixmap::fromImage(resim));
-    setFixedSize(boyut);
+    setMinimumSize(boyut);
+    setMaximumSize(boyut);
+    resize(boyut);
     // Centred on the window that opened it.
     if (QWidget* sahip = QApplication::activeWindow(); sahip && sahip != this)
         move(sahip->geometry().center() - rect().center());

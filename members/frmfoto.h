@@ -27,11 +27,15 @@ class Camera;
 class frmFoto : public uyeler::TusPenceresi {
     Q_OBJECT
 public:
+    void done(int sonuc) override;
     explicit frmFoto(QWidget* parent = nullptr);
     ~frmFoto() override;
 
     // The opening steps run here; without a camera the window never shows and the answer is Rejected.
     int exec() override;
+    // The opening steps: a fresh crop area, the stored frame, the cameras listed and the first connected.
+    // Without a camera: the warning, and false.
+    bool ac();
 
     // Loads the stored frame, step and quality into the boxes and the slider (defaults for what reads 0).
     void cerYukle();
@@ -55,7 +59,6 @@ public:
 protected:
     bool tusIsle(QKeyEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
-    void done(int sonuc) override;
 
 private:
     void arayuzKur();

@@ -40,6 +40,7 @@ class frmKunyeUye : public uyeler::TusPenceresi, public core::KayitAlici, public
     Q_PROPERTY(QString k_adi MEMBER k_adi)
     Q_PROPERTY(QString k_sinif MEMBER k_sinif)
 public:
+    void done(int sonuc) override;
     explicit frmKunyeUye(QWidget* parent = nullptr);
     ~frmKunyeUye() override;
 
@@ -71,7 +72,6 @@ public:
 protected:
     bool tusIsle(QKeyEvent* olay) override;
     void showEvent(QShowEvent* olay) override;
-    void done(int sonuc) override;
 
 private:
     void arayuzKur();

@@ -19,6 +19,7 @@ class frmUyeYetki : public uyeler::TusPenceresi {
     Q_OBJECT
     Q_PROPERTY(QString frmTip MEMBER frmTip)
 public:
+    void done(int sonuc) override;
     explicit frmUyeYetki(QWidget* parent = nullptr);
     ~frmUyeYetki() override;
 
@@ -48,7 +49,6 @@ public:
 protected:
     bool tusIsle(QKeyEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
-    void done(int sonuc) override;
 
 private:
     void arayuzKur();

@@ -82,6 +82,11 @@ QString frmWebCam::anahtarYolu() const {
 }
 
 int frmWebCam::exec() {
+    ac();
+    return QDialog::exec();
+}
+
+void frmWebCam::ac() {
     m_kamera = platform::Camera::create();
     m_kaynak = 0;
     m_kare = QImage();
@@ -89,7 +94,6 @@ int frmWebCam::exec() {
     const int yenileme = core::regSayiOku(core::Hive::CurrentUser, anahtarYolu(), QStringLiteral("Refresh"));
     m_tmrMain->setInterval(yenileme >= 1 ? yenileme : 10);
     toolYon_ButtonClick(QStringLiteral("baslat"));
-    return QDialog::exec();
 }
 
 void frmWebCam::done(int sonuc) {

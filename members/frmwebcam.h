@@ -22,10 +22,13 @@ class Camera;
 class frmWebCam : public uyeler::TusPenceresi {
     Q_OBJECT
 public:
+    void done(int sonuc) override;
     explicit frmWebCam(QWidget* parent = nullptr);
     ~frmWebCam() override;
 
     int exec() override;
+    // The opening steps: the stored interval, then "baslat".
+    void ac();
 
     // The toolbar by key: "baslat", "durdur", "boyut", "kaynak", "hiz", "al", "kapat".
     void toolYon_ButtonClick(const QString& anahtar);
@@ -45,7 +48,6 @@ public:
 
 protected:
     bool tusIsle(QKeyEvent* olay) override;
-    void done(int sonuc) override;
 
 private:
     void durdur();
