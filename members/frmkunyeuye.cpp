@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -244,8 +245,12 @@ void frmKunyeUye::formYukle() {
         auto* lAlt = liste->findChild<QDateEdit*>(QStringLiteral("alt"));
         auto* lUst = liste->findChild<QDateEdit*>(QStringLiteral("ust"));
         auto* lTur = liste->findChild<QComboBox*>(QStringLiteral("cmbsinirtur"));
-        if (lAlt) m_zaman->alt()->setDate(lAlt->date());
-        if (lUst) m_zaman->ust()->setDate(lUst->date());
+        {
+            // The copies are the start of the entry applied below, not a change of the entry shown now.
+            const QSignalBlocker b1(m_zaman->alt()), b2(m_zaman->ust());
+            if (lAlt) m_zaman->alt()->setDate(lAlt->date());
+            if (lUst) m_zaman->ust()->setDate(lUst->date());
+        }
         if (lTur && lTur->currentIndex() >= 0 && lTur->currentIndex() < m_zaman->cmbsinirtur()->count()) {
             m_zaman->cmbsinirtur()->setCurrentIndex(lTur->currentIndex());
             zamanAyarla(lTur->currentIndex());

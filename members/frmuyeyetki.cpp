@@ -166,6 +166,8 @@ void frmUyeYetki::listeOku() {
     for (int sutun = 0; sutun < model->columnCount(); ++sutun)
         m_gridListe->setColumnHidden(sutun, sutun == 0 || sutun > 4);
     m_gridListe->setColumnWidth(1, 2000 / 15);
+    for (int sutun = 2; sutun <= 4 && sutun < model->columnCount(); ++sutun)
+        m_gridListe->resizeColumnToContents(sutun);
 }
 
 int frmUyeYetki::satirSayisi() const {
