@@ -52,18 +52,6 @@ protected:
         return core::regSayiOku(core::Hive::CurrentUser, QStringLiteral("Tarvex\\Rorovuvav\\Settings\\Foto"),
                                 QString::fromLatin1(ad));
     }
-    // Runs f once the named window is shown modally (inside its exec()).
-    static void modaldeyken(const char* ad, std::function<void()> f) {
-        auto* bekci = new QTimer(qApp);
-        QObject::connect(bekci, &QTimer::timeout, qApp, [bekci, ad, f = std::move(f)] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || w->objectName() != QLatin1String(ad)) return;
-            bekci->stop();
-            bekci->deleteLater();
-            f();
-        });
-        bekci->start(5);
-    }
 };
 
 TEST_F(KameraTest, WithoutACameraTheWindowSaysSoAfterStoringTheDefaultFrame) {

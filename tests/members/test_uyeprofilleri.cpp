@@ -58,18 +58,6 @@ protected:
         kutu(w, "txtProfil")->setText(ad);
         kutu(w, "txtGecikme")->setText(gecikme);
     }
-    // Runs f once the named window is shown modally.
-    static void modaldeyken(const char* ad, std::function<void()> f) {
-        auto* bekci = new QTimer(qApp);
-        QObject::connect(bekci, &QTimer::timeout, qApp, [bekci, ad, f = std::move(f)] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || w->objectName() != QLatin1String(ad)) return;
-            bekci->stop();
-            bekci->deleteLater();
-            f();
-        });
-        bekci->start(5);
-    }
 };
 
 TEST(UyeProfilleriMetin, FeeAndLeadingNumbers) {
