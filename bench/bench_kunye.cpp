@@ -125,8 +125,12 @@ int main(int argc, char** argv) {
         sqlite3_close(baglanti);
     }
     std::printf("Member %lld with %lld returned loans\n", k.uyeId, k.oduncSayisi);
-    benchmark::RegisterBenchmark("KunyeListesi_kart", Kart)->Unit(benchmark::kMillisecond)->Repetitions(bench::LibraryGenerator::runs());
-    benchmark::RegisterBenchmark("KunyeListesi_ham", Ham)->Unit(benchmark::kMillisecond)->Repetitions(bench::LibraryGenerator::runs());
+    benchmark::RegisterBenchmark("KunyeListesi_kart", Kart)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(bench::LibraryGenerator::runs());
+    benchmark::RegisterBenchmark("KunyeListesi_ham", Ham)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(bench::LibraryGenerator::runs());
     benchmark::RunSpecifiedBenchmarks();
     const double a = median(k.kart), b = median(k.ham);
     std::printf("\n%-16s %10s %10s %8s\n", "listing", "card ms", "raw ms", "ratio");

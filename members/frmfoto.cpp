@@ -32,7 +32,7 @@ using platform::Ui;
 
 namespace {
 
-const int kenarPayi = 5;    // the clamp keeps the frame this far inside the picture's right and bottom edges
+const int kenarPayi = 5; // the clamp keeps the frame this far inside the picture's right and bottom edges
 const int enBuyukCerceve = frmFoto::resimBoyu - kenarPayi;
 
 int deger(const QLineEdit* kutu) {
@@ -142,7 +142,8 @@ void frmFoto::arayuzKur() {
     auto* boyut = new QGroupBox(QStringLiteral("Çerçeve boyutu"), this);
     auto* boyutIzgara = new QGridLayout(boyut);
     m_txtEn = okluKutu(boyut, QStringLiteral("txtEn"), 0, enBuyukCerceve, boyutIzgara, 0, QStringLiteral("Genişlik"));
-    m_txtBoy = okluKutu(boyut, QStringLiteral("txtBoy"), 0, enBuyukCerceve, boyutIzgara, 1, QStringLiteral("Yükseklik"));
+    m_txtBoy =
+        okluKutu(boyut, QStringLiteral("txtBoy"), 0, enBuyukCerceve, boyutIzgara, 1, QStringLiteral("Yükseklik"));
     m_txtUst = okluKutu(boyut, QStringLiteral("txtUst"), 0, enBuyukCerceve, boyutIzgara, 2, QStringLiteral("Üstten"));
     m_txtSol = okluKutu(boyut, QStringLiteral("txtSol"), 0, enBuyukCerceve, boyutIzgara, 3, QStringLiteral("Soldan"));
     sag->addWidget(boyut);
@@ -187,7 +188,8 @@ void frmFoto::arayuzKur() {
     m_toolYon << anaCubuk;
     ana->addWidget(anaCubuk);
 
-    auto* not_ = new QLabel(QStringLiteral("* Web Kameranızdan görüntü alamıyorsanız Gelişmiş Kamerayı Kullanınız."), this);
+    auto* not_ =
+        new QLabel(QStringLiteral("* Web Kameranızdan görüntü alamıyorsanız Gelişmiş Kamerayı Kullanınız."), this);
     not_->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
     ana->addWidget(not_);
 
@@ -274,7 +276,9 @@ void frmFoto::canliGoster() {
 
 void frmFoto::cerYukle() {
     const QString yol = anahtarYolu();
-    const auto oku = [&](const char* ad) { return core::regSayiOku(core::Hive::CurrentUser, yol, QString::fromLatin1(ad)); };
+    const auto oku = [&](const char* ad) {
+        return core::regSayiOku(core::Hive::CurrentUser, yol, QString::fromLatin1(ad));
+    };
     m_txtEn->setText(QString::number(oku("En")));
     m_txtBoy->setText(QString::number(oku("Boy")));
     m_txtUst->setText(QString::number(oku("Ust")));
@@ -417,8 +421,7 @@ void frmFoto::toolYon_ButtonClick(const QString& anahtar) {
 
 // Asked to cut before a picture was taken.
 void frmFoto::kirp_() {
-    Ui::message(core::programBasligi(), QStringLiteral("Lütfen Önce bir Fotoğraf çekiniz"), Ui::Ok,
-                Ui::Icon::Warning);
+    Ui::message(core::programBasligi(), QStringLiteral("Lütfen Önce bir Fotoğraf çekiniz"), Ui::Ok, Ui::Icon::Warning);
 }
 
 QImage frmFoto::kirp() const {
@@ -475,8 +478,7 @@ bool frmFoto::eventFilter(QObject* nesne, QEvent* olay) {
     if (m_suruklen && olay->type() == QEvent::MouseButtonRelease &&
         (nesne == m_label5 || nesne == m_image1 || nesne == m_picture2)) {
         m_suruklen = false;
-        const QPoint birakma =
-            m_picture2->mapFromGlobal(static_cast<QMouseEvent*>(olay)->globalPosition().toPoint());
+        const QPoint birakma = m_picture2->mapFromGlobal(static_cast<QMouseEvent*>(olay)->globalPosition().toPoint());
         // Dropped on the frame, the picture or the crop area: the frame takes the drop point less the grab point.
         if (m_picture2->rect().contains(birakma)) {
             kutuyaYaz(m_txtUst, birakma.y() - m_tutma.y());

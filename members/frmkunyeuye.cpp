@@ -1,6 +1,7 @@
 #include "members/frmkunyeuye.h"
 
 #include "core/ayarlar.h"
+#include "core/frmara.h"
 #include "core/kalicilik.h"
 #include "core/kayitpenceresi.h"
 #include "core/onizleme.h"
@@ -8,15 +9,14 @@
 #include "core/oturum.h"
 #include "core/pencereler.h"
 #include "core/veritabani.h"
-#include "core/frmara.h"
 #include "members/uyefoto.h"
 #include "members/uyekunyesi.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordsetmodel.h"
 #include "platform/ui/ui.h"
-#include "widgets/excelyaz.h"
 #include "widgets/enabledrm.h"
+#include "widgets/excelyaz.h"
 #include "widgets/framebar.h"
 #include "widgets/uyariseridi.h"
 #include "widgets/zamansecici.h"
@@ -53,7 +53,7 @@ struct Sutun {
     int genislik; // twips
 };
 // Grid columns 4 to 10.
-const Sutun gorunenSutunlar[] = {{u"Barkod", 1500}, {u"Kitap Adı", 3000}, {u"Yazarı", 2000}, {u"Türü", 2000},
+const Sutun gorunenSutunlar[] = {{u"Barkod", 1500}, {u"Kitap Adı", 3000},  {u"Yazarı", 2000},     {u"Türü", 2000},
                                  {u"Sayfa", 500},   {u"Veriliş T.", 1250}, {u"Ödünç Veren", 2250}};
 const int ilkGorunen = 4;
 
@@ -195,9 +195,10 @@ void frmKunyeUye::arayuzKur() {
     m_lblBilgi->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
     bilgiSatiri->addWidget(m_lblBilgi);
     alt->addWidget(bilgi, 1);
-    m_toolform = cubukKur(this, QStringLiteral("toolform"),
-                          {{u"yazdir", u"Yazdır [Ctrl+P]"}, {u"excel", u"Excel' e Gönder [F7]"}, {u"kapat", u"Kapat[ESC]"}},
-                          [this](const QString& anahtar) { toolform_ButtonClick(anahtar); });
+    m_toolform =
+        cubukKur(this, QStringLiteral("toolform"),
+                 {{u"yazdir", u"Yazdır [Ctrl+P]"}, {u"excel", u"Excel' e Gönder [F7]"}, {u"kapat", u"Kapat[ESC]"}},
+                 [this](const QString& anahtar) { toolform_ButtonClick(anahtar); });
     alt->addWidget(m_toolform);
     ana->addLayout(alt);
 
@@ -236,8 +237,8 @@ void frmKunyeUye::formYukle() {
     const bool yazdirabilir = core::yoneticiMi || core::kullaniciYetki[8];
     m_toolform->findChild<QAction*>(QStringLiteral("yazdir"))->setVisible(yazdirabilir);
     m_toolform->findChild<QAction*>(QStringLiteral("excel"))->setVisible(yazdirabilir);
-    m_chkotoList->setChecked(
-        core::regSayiOku(core::Hive::CurrentUser, otoListeYolu(), QStringLiteral("Auto List")) == 1);
+    m_chkotoList->setChecked(core::regSayiOku(core::Hive::CurrentUser, otoListeYolu(), QStringLiteral("Auto List")) ==
+                             1);
 
     QWidget* liste = frmName == u"frmUyeliste" ? core::Pencereler::varsa(QStringLiteral("frmUyeliste")) : nullptr;
     if (liste) {
@@ -307,11 +308,13 @@ void frmKunyeUye::gridDuzenle(bool basliklarla) {
     }
     if (!basliklarla) return;
     if (rs.isOpen() && rs.recordCount() > 0) {
-        const QString baslik = QStringLiteral("Üye Künyesi: ") + rs.valueAt(0, rs.fieldIndex(QStringLiteral("isim"))).toString();
+        const QString baslik =
+            QStringLiteral("Üye Künyesi: ") + rs.valueAt(0, rs.fieldIndex(QStringLiteral("isim"))).toString();
         m_gridBaslik->setText(baslik);
         m_gridListe->setProperty("Caption", baslik);
     }
-    m_lblBilgi->setText(u' ' + QString::number(rs.isOpen() ? rs.recordCount() : 0) + QStringLiteral(" adet Kitap okundu"));
+    m_lblBilgi->setText(u' ' + QString::number(rs.isOpen() ? rs.recordCount() : 0) +
+                        QStringLiteral(" adet Kitap okundu"));
 }
 
 void frmKunyeUye::btnGoster_Click() {
@@ -417,7 +420,8 @@ void frmKunyeUye::toolform_ButtonClick(const QString& anahtar) {
     if (m_frameBar->calisiyor()) return;
     if (anahtar == u"yazdir") {
         if (m_adoAra.model()->rowCount() == 0) {
-            Ui::message(QStringLiteral("Hata"), QStringLiteral("Yazdırılacak Kayıt Yok"), Ui::Ok, Ui::Icon::Information);
+            Ui::message(QStringLiteral("Hata"), QStringLiteral("Yazdırılacak Kayıt Yok"), Ui::Ok,
+                        Ui::Icon::Information);
             return;
         }
         core::onizlemeIste(QStringLiteral("Üye Künyesi"));

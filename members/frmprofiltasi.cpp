@@ -116,9 +116,9 @@ void frmProfilTasi::btnTasi_Click() {
         return;
     }
     if (Ui::message(core::programBasligi(),
-                    QStringLiteral("Bu profili kullanan ") + QString::number(sayi) + QStringLiteral(" adet üye mevcut.") +
-                        QStringLiteral("\r\n") + QStringLiteral("Profili ") + m_cmb[1]->currentText() +
-                        QStringLiteral(" profiline taşımak istediğinize eminmisiniz."),
+                    QStringLiteral("Bu profili kullanan ") + QString::number(sayi) +
+                        QStringLiteral(" adet üye mevcut.") + QStringLiteral("\r\n") + QStringLiteral("Profili ") +
+                        m_cmb[1]->currentText() + QStringLiteral(" profiline taşımak istediğinize eminmisiniz."),
                     Ui::Yes | Ui::No, Ui::Icon::Question) != Ui::Yes)
         return;
     try {

@@ -1,9 +1,9 @@
 #include "members/frmuyeyetki.h"
 
 #include "core/metin.h"
-#include "core/turkce.h"
 #include "core/ortakislemler.h"
 #include "core/pencereler.h"
+#include "core/turkce.h"
 #include "core/veritabani.h"
 #include "members/frmprofiltasi.h"
 #include "members/uyeprofilleri.h"
@@ -81,19 +81,21 @@ void frmUyeYetki::arayuzKur() {
     };
     m_txtProfil = kutu(QStringLiteral("txtProfil"), 15, QString(), QStringLiteral("Profil Adı"),
                        QStringLiteral("Ödüç Profili için bir isim yazınız"), 0);
-    m_txtGun = kutu(QStringLiteral("txtGun"), 3, QStringLiteral("0"), QStringLiteral("Kitabın En Fazla Ödünç Kalacağı Gün"),
-                    QStringLiteral("Üyenin kitabı kaç gün sonra getireceği( 0 :Aynı gün içinde getirmesi gerektirir)"), 1);
-    m_txtGecikme = kutu(QStringLiteral("txtGecikme"), 5, QStringLiteral("0"), QStringLiteral("Günlük Gecikme Bedeli(TL)"),
-                        QStringLiteral("Günlük gecikme bedeli(0: Gecikme bedeli uygulanmaz)"), 2);
+    m_txtGun =
+        kutu(QStringLiteral("txtGun"), 3, QStringLiteral("0"), QStringLiteral("Kitabın En Fazla Ödünç Kalacağı Gün"),
+             QStringLiteral("Üyenin kitabı kaç gün sonra getireceği( 0 :Aynı gün içinde getirmesi gerektirir)"), 1);
+    m_txtGecikme =
+        kutu(QStringLiteral("txtGecikme"), 5, QStringLiteral("0"), QStringLiteral("Günlük Gecikme Bedeli(TL)"),
+             QStringLiteral("Günlük gecikme bedeli(0: Gecikme bedeli uygulanmaz)"), 2);
     auto* not_ = new QLabel(QStringLiteral("(Gecikme Bedeli uygulanması için Ayarlar Menüsünden Günlük Gecikme Bedeli "
                                            "Uygula Seçeneğinin açılması gerekmektedir)"),
                             this);
     not_->setStyleSheet(QStringLiteral("color: #ff0000;"));
     not_->setWordWrap(true);
     izgara->addWidget(not_, 3, 1, 1, 2);
-    m_txtSayi = kutu(QStringLiteral("txtSayi"), 3, QStringLiteral("0"), QStringLiteral("Üyenin Alabileceği Kitap Sayısı"),
-                     QStringLiteral("Üyenin Aynı Aynda elinde bulundurabileceği kitap sayısı(0:Genel Ayarlar Kullanılır)"),
-                     4);
+    m_txtSayi =
+        kutu(QStringLiteral("txtSayi"), 3, QStringLiteral("0"), QStringLiteral("Üyenin Alabileceği Kitap Sayısı"),
+             QStringLiteral("Üyenin Aynı Aynda elinde bulundurabileceği kitap sayısı(0:Genel Ayarlar Kullanılır)"), 4);
     izgara->setColumnStretch(2, 1);
     for (QLineEdit* k : {m_txtGun, m_txtGecikme, m_txtSayi})
         k->setFixedWidth(70);
@@ -113,8 +115,7 @@ void frmUyeYetki::arayuzKur() {
     m_gridListe->verticalHeader()->setDefaultSectionSize(20);
     m_gridListe->setModel(m_adoForm.model());
     ana->addWidget(m_gridListe, 1);
-    connect(m_gridListe->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &frmUyeYetki::satirDegisti);
+    connect(m_gridListe->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &frmUyeYetki::satirDegisti);
 
     for (QLineEdit* k : {m_txtGun, m_txtGecikme, m_txtSayi})
         connect(k, &QLineEdit::textChanged, this, [k] { core::sayiSuz(k); });
@@ -195,7 +196,8 @@ void frmUyeYetki::kayityukle() {
         try {
             const QVariant deger = rs.valueAt(satir, rs.fieldIndex(QString::fromLatin1(alan)));
             if (deger.isNull()) return QStringLiteral("0");
-            if (deger.typeId() == QMetaType::Double) return core::turkceYerel().toString(deger.toDouble(), 'f', QLocale::FloatingPointShortest);
+            if (deger.typeId() == QMetaType::Double)
+                return core::turkceYerel().toString(deger.toDouble(), 'f', QLocale::FloatingPointShortest);
             return deger.toString().trimmed();
         } catch (const db::DbError&) {
             return QStringLiteral("0");

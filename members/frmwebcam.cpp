@@ -35,14 +35,19 @@ frmWebCam::frmWebCam(QWidget* parent) : TusPenceresi(parent) {
     auto* ana = new QVBoxLayout(this);
     const auto tikla = [this](const QString& anahtar) { toolYon_ButtonClick(anahtar); };
     m_toolYon = cubukKur(this, QStringLiteral("toolYon(4)"),
-                         {{u"baslat", u"Başlat[F2]"}, {u"durdur", u"Durdur[F3]"}, {u"ayarlar", u"Ayarlar"},
-                          {u"hiz", u"Yenileme Hızı[F6]"}, {u"al", u"Resim  Al [F7]"}, {u"kapat", u"Kapat [ESC]"}},
+                         {{u"baslat", u"Başlat[F2]"},
+                          {u"durdur", u"Durdur[F3]"},
+                          {u"ayarlar", u"Ayarlar"},
+                          {u"hiz", u"Yenileme Hızı[F6]"},
+                          {u"al", u"Resim  Al [F7]"},
+                          {u"kapat", u"Kapat [ESC]"}},
                          tikla);
     // "Ayarlar": a drop-down button whose own part does nothing.
     QAction* ayarlar = m_toolYon->findChild<QAction*>(QStringLiteral("ayarlar"));
     auto* menu = new QMenu(m_toolYon);
     menu->setObjectName(QStringLiteral("ayarlarMenu"));
-    for (const auto& [anahtar, baslik] : {std::pair{u"boyut", u"Görüntü Boyutu [F4]"}, std::pair{u"kaynak", u"Video Kaynağı[F5]"}}) {
+    for (const auto& [anahtar, baslik] :
+         {std::pair{u"boyut", u"Görüntü Boyutu [F4]"}, std::pair{u"kaynak", u"Video Kaynağı[F5]"}}) {
         const QString a = QString::fromUtf16(anahtar);
         QAction* eylem = menu->addAction(QString::fromUtf16(baslik));
         eylem->setObjectName(a);
@@ -161,10 +166,10 @@ void frmWebCam::toolYon_ButtonClick(const QString& anahtar) {
             m_esnet = false;
         }
     } else if (anahtar == u"hiz") {
-        const QString eski = QString::number(
-            core::regSayiOku(core::Hive::CurrentUser, anahtarYolu(), QStringLiteral("Refresh")));
-        const Ui::InputResult yanit =
-            Ui::input(QStringLiteral("1-1000 arasında bir değer giriniz"), QStringLiteral("Kamera Yineleme Hızını Giriniz"), eski);
+        const QString eski =
+            QString::number(core::regSayiOku(core::Hive::CurrentUser, anahtarYolu(), QStringLiteral("Refresh")));
+        const Ui::InputResult yanit = Ui::input(QStringLiteral("1-1000 arasında bir değer giriniz"),
+                                                QStringLiteral("Kamera Yineleme Hızını Giriniz"), eski);
         if (!yanit.ok || yanit.text.isEmpty()) return;
         const double deger = db::jet::val(yanit.text);
         if (deger >= 1 && deger <= 1000) {

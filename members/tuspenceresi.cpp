@@ -40,8 +40,8 @@ QToolBar* TusPenceresi::cubukKur(QWidget* ust, const QString& ad, std::initializ
     QToolBar* cubuk = core::KayitPenceresi::cubukYap(ust, ad);
     for (const Dugme& d : dugmeler) {
         const QString anahtar = QString::fromUtf16(d.anahtar);
-        QAction* eylem = core::KayitPenceresi::eylemEkle(cubuk, anahtar, QString::fromUtf16(d.baslik),
-                                                         QString::fromUtf16(d.ipucu));
+        QAction* eylem =
+            core::KayitPenceresi::eylemEkle(cubuk, anahtar, QString::fromUtf16(d.baslik), QString::fromUtf16(d.ipucu));
         QObject::connect(eylem, &QAction::triggered, cubuk, [tikla, anahtar] { tikla(anahtar); });
     }
     return cubuk;

@@ -41,7 +41,8 @@ QList<UyeProfilleri::Profil> UyeProfilleri::liste() {
     rs.open(listeSorgusu(), baglanti, db::CursorType::Keyset, db::LockType::ReadOnly);
     QList<Profil> profiller;
     for (; !rs.eof(); rs.moveNext())
-        profiller.append({rs.value(QStringLiteral("id")).toInt(), rs.value(QStringLiteral("profil")).toString().trimmed()});
+        profiller.append(
+            {rs.value(QStringLiteral("id")).toInt(), rs.value(QStringLiteral("profil")).toString().trimmed()});
     return profiller;
 }
 

@@ -56,8 +56,9 @@ QList<QSize> QtCamera::resolutions() const {
     for (const QCameraFormat& format : m_camera->cameraDevice().videoFormats()) {
         if (!sizes.contains(format.resolution())) sizes << format.resolution();
     }
-    std::sort(sizes.begin(), sizes.end(),
-              [](const QSize& a, const QSize& b) { return qint64(a.width()) * a.height() > qint64(b.width()) * b.height(); });
+    std::sort(sizes.begin(), sizes.end(), [](const QSize& a, const QSize& b) {
+        return qint64(a.width()) * a.height() > qint64(b.width()) * b.height();
+    });
     return sizes;
 }
 

@@ -10,8 +10,8 @@
 #include "members/uyepencereleri.h"
 #include "platform/ui/uikaydedici.h"
 #include "sahtekamera.h"
-#include "widgets/ekrangoruntusu.h"
 #include "uyeortam.h"
+#include "widgets/ekrangoruntusu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +65,7 @@ TEST_F(KameraTest, WithoutACameraTheWindowSaysSoAfterStoringTheDefaultFrame) {
     EXPECT_EQ(ui.last().icon, Ui::Icon::Warning);
     // The first opening: 105 x 120 at left 54, top 47, step 10, quality 12, all six stored.
     EXPECT_EQ(foto()->cerceve(), QRect(54, 47, 105, 120));
-    const std::pair<const char*, int> beklenen[] = {{"En", 105}, {"Boy", 120}, {"Ust", 47},
+    const std::pair<const char*, int> beklenen[] = {{"En", 105}, {"Boy", 120},    {"Ust", 47},
                                                     {"Sol", 54}, {"Hareket", 10}, {"Kalite", 12}};
     for (const auto& [ad, deger] : beklenen)
         EXPECT_EQ(kayitli(ad), deger) << ad;
@@ -75,8 +75,10 @@ TEST_F(KameraTest, WithoutACameraTheWindowSaysSoAfterStoringTheDefaultFrame) {
 TEST_F(KameraTest, TheFrameIsClampedInsideThePictureAndStored) {
     SahteKameralar kameralar({QStringLiteral("Kamera A")});
     // A frame stored at top 0 reopens centred on that axis.
-    core::regSayiYaz(core::Hive::CurrentUser, QStringLiteral("Tarvex\\Rorovuvav\\Settings\\Foto"), QStringLiteral("Ust"), 0);
-    core::regSayiYaz(core::Hive::CurrentUser, QStringLiteral("Tarvex\\Rorovuvav\\Settings\\Foto"), QStringLiteral("Boy"), 100);
+    core::regSayiYaz(core::Hive::CurrentUser, QStringLiteral("Tarvex\\Rorovuvav\\Settings\\Foto"),
+                     QStringLiteral("Ust"), 0);
+    core::regSayiYaz(core::Hive::CurrentUser, QStringLiteral("Tarvex\\Rorovuvav\\Settings\\Foto"),
+                     QStringLiteral("Boy"), 100);
     frmFoto* w = acikFoto();
     EXPECT_EQ(w->cerceve(), QRect(54, 57, 105, 100));
     EXPECT_EQ(kameralar.d->baglanan, 0);
@@ -264,8 +266,8 @@ TEST_F(KameraTest, RefreshRateAnswersAndStretching) {
         const char* yanit;
         bool kabul;
         int aralik;
-    } vakalar[] = {{"0", false, 10},   {"1001", false, 10}, {"abc", false, 10}, {"1", true, 1},
-                   {"1000", true, 1000}, {"2.5", true, 2},  {"3.5 ms", true, 4}, {"250", true, 250}};
+    } vakalar[] = {{"0", false, 10},     {"1001", false, 10}, {"abc", false, 10},  {"1", true, 1},
+                   {"1000", true, 1000}, {"2.5", true, 2},    {"3.5 ms", true, 4}, {"250", true, 250}};
     for (const auto& v : vakalar) {
         SCOPED_TRACE(v.yanit);
         UiKaydedici ui;

@@ -60,15 +60,17 @@ protected:
         core::Pencereler::kaydet(QStringLiteral("frmRapor"), [] { return new OnizlemeYerine; });
     }
     qint32 kitap(const QString& barkod, const QString& adi, const QString& yazari, int sayfa) {
-        calistir(QStringLiteral("insert into kitap (barkod, adi, yazari, turu, sayfa, silindi) values (?, ?, ?, 'Roman', "
-                                "?, false)"),
-                 {barkod, adi, yazari, sayfa});
+        calistir(
+            QStringLiteral("insert into kitap (barkod, adi, yazari, turu, sayfa, silindi) values (?, ?, ?, 'Roman', "
+                           "?, false)"),
+            {barkod, adi, yazari, sayfa});
         const qint32 id = tek(QStringLiteral("select max(id) from kitap")).toInt();
         calistir(QStringLiteral("insert into kodlist (kitapId, kodnum, odunc, silindi) values (?, ?, false, false)"),
                  {id, barkod + QStringLiteral("-1")});
         return tek(QStringLiteral("select max(id) from kodlist")).toInt();
     }
-    void odunc(qint32 kopya, qint32 uye, const QDate& verilis, bool geldi, const QString& veren = QStringLiteral("Ayşe")) {
+    void odunc(qint32 kopya, qint32 uye, const QDate& verilis, bool geldi,
+               const QString& veren = QStringLiteral("Ayşe")) {
         calistir(QStringLiteral("insert into odunc (kodlistId, uyeId, verilis, gelecek, geldi, veren) values (?, ?, ?, "
                                 "?, ?, ?)"),
                  {kopya, uye, verilis, verilis.addDays(15), geldi, veren});
@@ -99,9 +101,12 @@ protected:
     void kutuphane() {
         m_canli = uyeEkle(QStringLiteral("1234"), QStringLiteral("Ali"), QStringLiteral("12345678901"));
         m_arsiv = uyeEkle(QStringLiteral("1234"), QStringLiteral("Eski"), QString(), true);
-        const qint32 a = kitap(QStringLiteral("0000000000001"), QStringLiteral("Çalıkuşu"), QStringLiteral("Reşat"), 420);
-        const qint32 b = kitap(QStringLiteral("0000000000002"), QStringLiteral("İnce Memed"), QStringLiteral("Yaşar"), 380);
-        const qint32 c = kitap(QStringLiteral("0000000000003"), QStringLiteral("Aylak Adam"), QStringLiteral("Yusuf"), 150);
+        const qint32 a =
+            kitap(QStringLiteral("0000000000001"), QStringLiteral("Çalıkuşu"), QStringLiteral("Reşat"), 420);
+        const qint32 b =
+            kitap(QStringLiteral("0000000000002"), QStringLiteral("İnce Memed"), QStringLiteral("Yaşar"), 380);
+        const qint32 c =
+            kitap(QStringLiteral("0000000000003"), QStringLiteral("Aylak Adam"), QStringLiteral("Yusuf"), 150);
         odunc(a, m_canli, QDate(2024, 3, 15), true);
         odunc(b, m_canli, QDate(2024, 1, 10), true, QStringLiteral("Zeki"));
         odunc(c, m_canli, QDate(2024, 3, 14), false);

@@ -50,7 +50,9 @@ protected:
             calistir(QStringLiteral("update uye set profilId=? where id=?"), {profil, id});
         }
     }
-    int canliProfilSayisi() { return tek(QStringLiteral("select count(*) from uyeprofil where silindi=false")).toInt(); }
+    int canliProfilSayisi() {
+        return tek(QStringLiteral("select count(*) from uyeprofil where silindi=false")).toInt();
+    }
     frmUyeYetki* yetki() { return core::Pencereler::pencere<frmUyeYetki>(QStringLiteral("frmUyeYetki")); }
     frmProfilTasi* tasi() { return core::Pencereler::pencere<frmProfilTasi>(QStringLiteral("frmProfilTasi")); }
     static QLineEdit* kutu(QWidget* w, const char* ad) { return w->findChild<QLineEdit*>(QString::fromLatin1(ad)); }
@@ -64,8 +66,14 @@ TEST(UyeProfilleriMetin, FeeAndLeadingNumbers) {
     const struct {
         const char* metin;
         std::optional<double> gecikme;
-    } ucretler[] = {{"1,5", 1.5}, {"0", 0.0}, {"", 0.0}, {"0,25", 0.25}, {"1.000,5", 1000.5},
-                    {"2.5", std::nullopt}, {"abc", std::nullopt}, {"1,5 TL", std::nullopt}};
+    } ucretler[] = {{"1,5", 1.5},
+                    {"0", 0.0},
+                    {"", 0.0},
+                    {"0,25", 0.25},
+                    {"1.000,5", 1000.5},
+                    {"2.5", std::nullopt},
+                    {"abc", std::nullopt},
+                    {"1,5 TL", std::nullopt}};
     for (const auto& u : ucretler)
         EXPECT_EQ(UyeProfilleri::gecikmeOku(QString::fromUtf8(u.metin)), u.gecikme) << u.metin;
     const std::pair<const char*, int> sayilar[] = {{"7,9", 7}, {"abc", 0}, {" 12x", 12}, {"", 0}, {"030", 30}};
@@ -112,7 +120,8 @@ TEST_F(ProfilTest, TwentyLiveProfilesAtMostAndEditsAlwaysSaved) {
         grid->setCurrentIndex(grid->model()->index(satir, 1));
         EXPECT_TRUE(w->duzenleniyor());
         EXPECT_EQ(kutu(w, "txtGecikme")->text(), QStringLiteral("1,5"));
-        EXPECT_FALSE(w->findChild<QToolBar*>(QStringLiteral("bar"))->findChild<QAction*>(QStringLiteral("yeni"))->isVisible());
+        EXPECT_FALSE(
+            w->findChild<QToolBar*>(QStringLiteral("bar"))->findChild<QAction*>(QStringLiteral("yeni"))->isVisible());
         kutu(w, "txtSayi")->setText(QStringLiteral("4"));
         QTest::keyClick(w, Qt::Key_F10);
         EXPECT_EQ(ui.count(), 1);
@@ -153,7 +162,8 @@ TEST_F(ProfilTest, TheNameIsCheckedWholeWithoutRegardToTurkishCase) {
         yaz(w, QStringLiteral("ÖĞRETMEN"));
         QTest::keyClick(w, Qt::Key_F10);
         ASSERT_EQ(ui.count(), 1);
-        EXPECT_EQ(ui.last().text, QStringLiteral("Yazdığınız profil adı zaten kullanımda lütfen profil adını değiştiriniz"));
+        EXPECT_EQ(ui.last().text,
+                  QStringLiteral("Yazdığınız profil adı zaten kullanımda lütfen profil adını değiştiriniz"));
         EXPECT_EQ(ui.last().icon, Ui::Icon::Warning);
         yaz(w, QString());
         QTest::keyClick(w, Qt::Key_F10);
@@ -203,7 +213,8 @@ TEST_F(ProfilTest, DeletingAskedForUnusedAndRefusedForUsedProfiles) {
         ASSERT_EQ(ui.count(), 3);
         EXPECT_EQ(ui.last().icon, Ui::Icon::Critical);
         EXPECT_EQ(ui.last().text.split(QStringLiteral("\r\n")).size(), 4);
-        EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("Bu profili kullanan üyeler mevcut.Bu Kaydı Silemezsininiz. \r\n")));
+        EXPECT_TRUE(ui.last().text.startsWith(
+            QStringLiteral("Bu profili kullanan üyeler mevcut.Bu Kaydı Silemezsininiz. \r\n")));
         EXPECT_FALSE(tek(QStringLiteral("select silindi from uyeprofil where id=?"), {dolu}).toBool());
         w->reject();
     });
