@@ -118,7 +118,7 @@ const char* const ddl[] = {
     "id COUNTER PRIMARY KEY,"
     "profil varchar(15),"
     "gun integer,"
-    "gecikme integer,"
+    "gecikme double,"
     "sayi integer,"
     "silindi YESNO,"
     "kapali YESNO,"

@@ -69,7 +69,7 @@ void silinecekAdimi(const QString& tablo) {
 
 const QString uyeprofilOlustur =
     QStringLiteral("CREATE TABLE uyeprofil (") + QStringLiteral("id COUNTER PRIMARY KEY,") +
-    QStringLiteral("profil varchar(15),") + QStringLiteral("gun integer,") + QStringLiteral("gecikme integer,") +
+    QStringLiteral("profil varchar(15),") + QStringLiteral("gun integer,") + QStringLiteral("gecikme double,") +
     QStringLiteral("sayi integer,") + QStringLiteral("silindi YESNO,") + QStringLiteral("kapali YESNO,") +
     QStringLiteral("silen integer,") + QStringLiteral("silinme date)");
 
@@ -167,11 +167,23 @@ void baslangicGuncellemeleri() {
     for (const QString& anahtar : baslangicAnahtarlari())
         veritabaniGuncelleme(anahtar);
     oduncDizinAdimi();
+    gecikmeSutunuAdimi();
 }
 
 void oduncDizinAdimi() {
     // Fails, and changes nothing, where the index is there already.
     sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncAlinma ON odunc (alinma)"), true); });
+}
+
+void gecikmeSutunuAdimi() {
+    sessiz([] {
+        AdoVeri adoVt;
+        adoBaglan(adoVt, QStringLiteral("select gecikme from uyeprofil"));
+        const db::FieldKind tur = adoVt.recordset().field(0).kind;
+        adoVt.close();
+        if (tur == db::FieldKind::Double) return;
+        sqlAc2(QStringLiteral("ALTER TABLE uyeprofil ALTER COLUMN gecikme double"), true);
+    });
 }
 
 void kitapPencereAdimlari() {

@@ -15,10 +15,13 @@ void veritabaniGuncelleme(const QString& prmtr);
 
 // The keys of the thirteen calls of the start-up, in their order ("sinifatlat" runs twice).
 const QStringList& baslangicAnahtarlari();
-// The thirteen calls of the start-up, in their order, then the index of the loans by return date.
+// The thirteen calls of the start-up, in their order, then oduncDizinAdimi() and gecikmeSutunuAdimi().
 void baslangicGuncellemeleri();
 // The index of the loans by return date (the transaction reports' returned list), on a file made without it.
 void oduncDizinAdimi();
+// The daily fee of the lending profiles keeps its fraction: a whole-number gecikme column of uyeprofil (older
+// files) becomes a double column, its values kept. Nothing happens when it is one already or the table is missing.
+void gecikmeSutunuAdimi();
 
 // The steps that windows make when they open or save:
 // the book window (copy flags of kodlist, then the counter kind of sira);

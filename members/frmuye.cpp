@@ -12,6 +12,7 @@
 #include "core/schemaupgrade.h"
 #include "members/uyefoto.h"
 #include "members/uyekayit.h"
+#include "members/uyeprofilleri.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
@@ -35,6 +36,7 @@ using uyeler::UyeAlani;
 using uyeler::UyeFormu;
 using uyeler::UyeFoto;
 using uyeler::UyeKayit;
+using uyeler::UyeProfilleri;
 
 namespace {
 
@@ -172,17 +174,11 @@ void frmUye::baglantilar() {
 void frmUye::combodoldur() {
     m_cmbYetkiGrb->clear();
     m_cmbYetkiGrb->addItem(QStringLiteral("Genel Ayarları Kullan"), 0);
-    core::sqlAc2(QStringLiteral("select * from uyeprofil where silindi=false order by profil"), false);
     try {
-        db::Recordset& rs = core::ortakRs2();
-        if (rs.isOpen() && rs.recordCount() > 0) {
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                m_cmbYetkiGrb->addItem(rs.value(QStringLiteral("profil")).toString().trimmed(),
-                                       rs.value(QStringLiteral("id")).toInt());
-        }
+        for (const UyeProfilleri::Profil& profil : UyeProfilleri::liste())
+            m_cmbYetkiGrb->addItem(profil.ad, profil.id);
     } catch (const db::DbError&) {
     }
-    core::baglantiKapat(2);
 }
 
 void frmUye::yetkibul(qint32 profilId) {

@@ -2,7 +2,7 @@
 // The windows of the member records in the window registry.
 namespace uyeler {
 
-// Registers "frmUye".
+// Registers "frmUye", "frmFoto", "frmOnizle", "frmWebCam", "frmUyeYetki", "frmProfilTasi" and "frmKunyeUye".
 void uyePencereleriniKaydet();
 
 } // namespace uyeler

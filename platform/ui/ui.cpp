@@ -189,6 +189,35 @@ Ui::InputResult Ui::input(const QString& title, const QString& prompt, const QSt
     return {dialog.textValue(), true};
 }
 
+int Ui::choice(const QString& title, const QString& prompt, const QStringList& items, int current) {
+    Request request;
+    request.kind = Kind::Choice;
+    request.title = titleOrApplication(title);
+    request.text = prompt;
+    request.items = items;
+    request.defaultText = current >= 0 && current < items.size() ? items.at(current) : QString();
+    request.buttons = Buttons(Ok) | Cancel;
+    request.defaultButton = Ok;
+    if (items.isEmpty()) return -1;
+    if (hasAnswerer()) {
+        const Answer answer = ask(request);
+        if (!answer.accepted) return -1;
+        return static_cast<int>(items.indexOf(answer.text));
+    }
+
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(displayText(prompt));
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(request.defaultText);
+    dialog.setOkButtonText(QStringLiteral("Tamam"));
+    dialog.setCancelButtonText(QStringLiteral("İptal"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted) return -1;
+    return static_cast<int>(items.indexOf(dialog.textValue()));
+}
+
 QString Ui::openFileName(const QString& title, const QString& directory, const QString& filter) {
     return fileName(Kind::OpenFile, title, directory, filter);
 }

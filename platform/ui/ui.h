@@ -46,7 +46,8 @@ public:
         OpenUrl,      // open a web address in the default browser
         OpenDocument, // open a file with the desktop's default program
         StartProgram, // start a program detached
-        Print         // a print job: the print dialog, or the default printer without it
+        Print,        // a print job: the print dialog, or the default printer without it
+        Choice        // a choice among listed texts
     };
 
     // What was asked, as the answerer sees it.
@@ -66,6 +67,7 @@ public:
         QString workingDirectory;        // StartProgram
         bool printDialog = false;        // Print: the print dialog is asked for (else the default printer)
         int pageCount = 0;               // Print: the pages of the job
+        QStringList items;               // Choice: the texts offered (defaultText is the one it starts on)
     };
 
     // The answer to a request.
@@ -99,6 +101,10 @@ public:
     // A modal input box with OK and Cancel; masked hides what is typed. An empty title shows applicationTitle().
     static InputResult input(const QString& title, const QString& prompt, const QString& defaultText = QString(),
                              bool masked = false);
+
+    // A modal choice box with OK and Cancel: a drop-down list of the items, starting on item `current`. Answers
+    // the index of the item chosen, or -1 when cancelled (an answerer's text that is no item counts as cancelled).
+    static int choice(const QString& title, const QString& prompt, const QStringList& items, int current = 0);
 
     // File and folder dialogs; each answers the absolute path chosen, or an empty text when cancelled.
     static QString openFileName(const QString& title, const QString& directory = QString(),

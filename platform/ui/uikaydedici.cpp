@@ -71,6 +71,7 @@ Ui::Answer UiKaydedici::respond(const Ui::Request& request) {
         fallback.button = request.defaultButton;
         break;
     case Ui::Kind::Input:
+    case Ui::Kind::Choice:
         fallback.text = request.defaultText;
         break;
     default:

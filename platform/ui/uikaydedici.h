@@ -10,7 +10,8 @@
 //
 // Scripted answers are taken in order by the requests that wait for the user (message, input, file, folder
 // and colour). When none is left: a message box gets its default button (Enter), an input box its default
-// text with OK, a file, folder or colour dialog is cancelled, a print job is cancelled (answerText(pdf) writes a
+// text with OK, a choice box the item it starts on, a file, folder or colour dialog is cancelled, a print job
+// is cancelled (answerText(pdf) writes a
 // job to that PDF file). Opening an address or a file and starting a
 // program never take a scripted answer: they succeed, or fail after setActionsSucceed(false).
 #include "platform/ui/ui.h"

@@ -230,7 +230,7 @@ std::vector<AdimVakasi> adimVakalari() {
           {"uyeprofil", "id", {K::Counter, 0, false}},
           {"uyeprofil", "profil", {K::Text, 15, false}},
           {"uyeprofil", "gun", tamsayi},
-          {"uyeprofil", "gecikme", tamsayi},
+          {"uyeprofil", "gecikme", {K::Double, 0, false}},
           {"uyeprofil", "sayi", tamsayi},
           {"uyeprofil", "silindi", yesNo},
           {"uyeprofil", "kapali", yesNo},
@@ -529,6 +529,29 @@ TEST_F(SchemaUpgradeTest, SmsAccountTableOnlyByTheKeysNobodyPasses) {
         EXPECT_EQ(cols.keys(), (QStringList{"id", "kno", "org", "sifre", "username"}));
         EXPECT_EQ(cols.value(QStringLiteral("sifre")), (Kolon{K::Text, 50, false}));
     }
+}
+
+// Older files made the daily fee a whole number (1,5 TL read back as 2): the start-up widens the column and keeps
+// the fees; on a current file it changes nothing.
+TEST_F(SchemaUpgradeTest, TheStartUpWidensAWholeNumberFeeColumn) {
+    QMap<QString, QStringList> tables = eskiTablolar();
+    tables.insert(QStringLiteral("uyeprofil"),
+                  {"id COUNTER PRIMARY KEY", "profil varchar(15)", "gun integer", "gecikme integer", "sayi integer",
+                   "silindi YESNO", "kapali YESNO", "silen integer", "silinme date"});
+    eskiVeritabani(tables);
+    calistir(QStringLiteral("insert into uyeprofil (profil, gecikme) values ('Eski', 2)"));
+    EXPECT_EQ(kolonlar(QStringLiteral("uyeprofil")).value(QStringLiteral("gecikme")).kind, K::Integer);
+    m_cn.reset();
+
+    baslangicGuncellemeleri();
+    EXPECT_EQ(kolonlar(QStringLiteral("uyeprofil")).value(QStringLiteral("gecikme")).kind, K::Double);
+    calistir(QStringLiteral("insert into uyeprofil (profil, gecikme) values ('Yeni', 1.5)"));
+    EXPECT_EQ(degerler(QStringLiteral("select gecikme from uyeprofil order by id")),
+              (QList<QVariant>{2.0, 1.5}));
+    const QStringList sonra = sqliteMaster(m_path);
+    m_cn.reset();
+    gecikmeSutunuAdimi();
+    EXPECT_EQ(sqliteMaster(m_path), sonra);
 }
 
 TEST_F(SchemaUpgradeTest, UnknownKeysAndTheRightsProbeChangeNothing) {

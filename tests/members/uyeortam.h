@@ -6,7 +6,10 @@
 #include "core/oturum.h"
 #include "support/testortami.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QTimer>
+#include <functional>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
@@ -55,6 +58,19 @@ protected:
     QVariantMap satir(qint32 id) {
         const QList<QVariantMap> bulunan = satirlar(QStringLiteral("select * from uye where id=?"), {id});
         return bulunan.isEmpty() ? QVariantMap() : bulunan.first();
+    }
+
+    // Runs f once the named window is shown modally (inside its exec()).
+    static void modaldeyken(const char* ad, std::function<void()> f) {
+        auto* bekci = new QTimer(qApp);
+        QObject::connect(bekci, &QTimer::timeout, qApp, [bekci, ad, f = std::move(f)] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != QLatin1String(ad)) return;
+            bekci->stop();
+            bekci->deleteLater();
+            f();
+        });
+        bekci->start(5);
     }
 
     int uyeSayisi() { return static_cast<int>(sutun(QStringLiteral("select id from uye")).size()); }
