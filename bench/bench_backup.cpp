@@ -12,6 +12,7 @@
 #include "bench/librarygenerator.h"
 #include "core/installation.h"
 #include "core/kalicilik.h"
+#include "core/veritabani.h"
 #include "platform/db/connection.h"
 #include "platform/ini/inifile.h"
 #include "platform/registry/registry.h"
