@@ -22,7 +22,7 @@
 #include "mainwindow/pencerearaclari.h"
 #include "mainwindow/smshesabi.h"
 #include "mainwindow/uyaripaneli.h"
-#include "mainwindow/yenidenbaslatma.h"
+#include "core/yenidenbaslatma.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
@@ -93,7 +93,7 @@ bool frmMain::Form_Initialize() {
     // Single instance, before anything honours a request or touches the database. A start with a valid
     // restart request was started by a program that is still ending: it waits a few seconds for its lock.
     const bool istekVar =
-        anapencere::istekGecerli(anapencere::Istek::Bakim) || anapencere::istekGecerli(anapencere::Istek::GeriYukleme);
+        core::istekGecerli(core::Istek::Bakim) || core::istekGecerli(core::Istek::GeriYukleme);
     QString kilitHatasi;
     m_kilit = anapencere::tekOrnekKilidi(istekVar ? kilitBeklemesi() : 0, &kilitHatasi);
     adim(QStringLiteral("tekOrnek"));
@@ -114,9 +114,9 @@ bool frmMain::Form_Initialize() {
         adim(QStringLiteral("tekSeferlikYedek"));
 
     // A maintenance request: the maintenance window runs before the login, then the program ends.
-    if (anapencere::istekGecerli(anapencere::Istek::Bakim)) {
+    if (core::istekGecerli(core::Istek::Bakim)) {
         if (QWidget* bakim = core::Pencereler::pencere(QStringLiteral("frmBakim"))) {
-            anapencere::istekSil(anapencere::Istek::Bakim);
+            core::istekSil(core::Istek::Bakim);
             adim(QStringLiteral("frmBakim"));
             if (m_splash) m_splash->hide();
             anapencere::modalGoster(bakim);
@@ -128,7 +128,7 @@ bool frmMain::Form_Initialize() {
         adim(QStringLiteral("frmBakim:yok"));
     }
     // A restore request: the backup window restores in its restore mode and deletes the request itself.
-    if (anapencere::istekGecerli(anapencere::Istek::GeriYukleme)) {
+    if (core::istekGecerli(core::Istek::GeriYukleme)) {
         if (QWidget* yedek = core::Pencereler::pencere(QStringLiteral("frmYedek"))) {
             anapencere::degiskenAyarla(yedek, QStringLiteral("dbgeriyukle"), true);
             adim(QStringLiteral("frmYedek"));

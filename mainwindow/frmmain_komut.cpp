@@ -8,7 +8,7 @@
 #include "mainwindow/guncelleme.h"
 #include "mainwindow/komuttablosu.h"
 #include "mainwindow/pencerearaclari.h"
-#include "mainwindow/yenidenbaslatma.h"
+#include "core/yenidenbaslatma.h"
 #include "platform/clock/clock.h"
 #include "platform/ui/ui.h"
 
@@ -75,21 +75,21 @@ void frmMain::bakimYenidenBaslat() {
         platform::Ui::Yes | platform::Ui::No, platform::Ui::Icon::Critical);
     if (cevap != platform::Ui::Yes) return;
     const int sayi = static_cast<int>(QRandomGenerator::global()->bounded(10000));
-    anapencere::istekYaz(anapencere::Istek::Bakim, sayi);
-    anapencere::baslatBetigiYaz();
+    core::istekYaz(core::Istek::Bakim, sayi);
+    core::baslatBetigiYaz();
     benicalistir();
     // The exit routine does not run: no backup on exit, no shut-down question.
     programiBitir();
 }
 
 void frmMain::benicalistir() {
-    anapencere::baslatBetiginiCalistir();
+    core::baslatBetiginiCalistir();
 }
 
 void frmMain::smsMenuler(bool) {}
 
 void frmMain::programiBitir() {
-    anapencere::programiHemenBitir();
+    core::programiHemenBitir();
 }
 
 bool frmMain::hak(int slot) const {

@@ -40,11 +40,6 @@ QString siteDosyasiOku(const QString& adres) {
     return cevap;
 }
 
-std::function<void()>& bitirici() {
-    static std::function<void()> bitir;
-    return bitir;
-}
-
 } // namespace
 
 QString calisanSurum() {
@@ -138,21 +133,6 @@ bool guncellemeKontrolu(const std::function<void()>& evetOncesi) {
 void guncellemePencereleriniKaydet() {
     core::Pencereler::kaydet(QStringLiteral("hakkinda"), [] { return new hakkinda; });
     core::Pencereler::kaydet(QStringLiteral("frmNews"), [] { return new frmNews; });
-}
-
-void programiHemenBitir() {
-    const std::function<void()> bitir = bitirici();
-    if (bitir) {
-        bitir();
-        return;
-    }
-    QCoreApplication::exit(0);
-}
-
-std::function<void()> programiHemenBitirAyarla(std::function<void()> bitir) {
-    std::function<void()> onceki = std::move(bitirici());
-    bitirici() = std::move(bitir);
-    return onceki;
 }
 
 } // namespace anapencere

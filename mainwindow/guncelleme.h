@@ -61,10 +61,5 @@ bool guncellemeKontrolu(const std::function<void()>& evetOncesi = {});
 // Registers the about window "hakkinda" and the what's-new window "frmNews" in core::Pencereler.
 void guncellemePencereleriniKaydet();
 
-// Ends the program at once, without the main window's exit routine (the about window's update). By default
-// leaves every event loop with exit code 0; the start-up may install its own way (and tests a recorder).
-void programiHemenBitir();
-// Installs the routine of programiHemenBitir (an empty one restores the default) and gives back the previous.
-std::function<void()> programiHemenBitirAyarla(std::function<void()> bitir);
 
 } // namespace anapencere

@@ -3,6 +3,7 @@
 #include "core/installation.h"
 #include "core/ortakislemler.h"
 #include "core/pencereler.h"
+#include "core/yenidenbaslatma.h"
 #include "mainwindow/guncelleme.h"
 #include "platform/ui/ui.h"
 
@@ -182,7 +183,7 @@ void hakkinda::btnUpdate_Click() {
                     Ui::Buttons(Ui::Yes) | Ui::No, Ui::Icon::Information);
     if (secim != Ui::Yes) return;
     anapencere::guncellemeBaslat();
-    anapencere::programiHemenBitir();
+    core::programiHemenBitir();
 }
 
 void hakkinda::Command2_Click() {

@@ -1,3 +1,6 @@
+#include "backup/yedekleme.h"
+#include "backup/yedekpencereleri.h"
+#include "backup/yedekplani.h"
 #include "catalogue/kitappencereleri.h"
 #include "circulation/dolasimpencereleri.h"
 #include "core/frmara.h"
@@ -31,6 +34,13 @@ int main(int argc, char** argv) {
     dolasim::dolasimPencereleriniKaydet();
     raporlar::raporPencereleriniKaydet();
     listeler::listePencereleriniKaydet();
+    yedek::yedekPencereleriniKaydet();
+    // The backup routines the start-up and the exit call: the one-time backup and the backup on exit.
+    anapencere::yedekRutinleri().yedekle = [](const QString& klasor, bool& basarili, bool bakimOncesi,
+                                              const QString& ad, bool otomatik) {
+        yedek::yedekle(klasor, basarili, bakimOncesi, ad, otomatik);
+    };
+    anapencere::yedekRutinleri().cikisYedegi = yedek::cikisYedegi;
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;

@@ -66,6 +66,12 @@ void Connection::createDatabase(const QString& path, const QString& password) { 
 
 void Connection::closeAll() { Database::closeAll(); }
 
+void Connection::snapshot(const QString& path) const { database()->snapshotTo(path); }
+
+void Connection::compactInto(const QString& path) const { database()->vacuumInto(path); }
+
+void Connection::checkFile(const QString& path, const QString& password) { Database::verifyFile(path, password); }
+
 Transaction::Transaction(Connection& connection) : m_db(connection.database()) { m_db->begin(); }
 
 Transaction::~Transaction() {

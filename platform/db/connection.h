@@ -40,6 +40,16 @@ public:
     QString filePath() const;
     std::shared_ptr<Database> database() const; // throws DbError when closed
 
+    // A consistent copy of the open database into a new file, taken with SQLite's online backup while the
+    // database stays in use (never the live file, its -wal or -shm). The file must not exist. Throws DbError.
+    void snapshot(const QString& path) const;
+    // A compacted copy of the open database into a new file (VACUUM INTO), with the same password. The file
+    // must not exist. Throws DbError.
+    void compactInto(const QString& path) const;
+    // Checks that a database file opens with the password and passes quick_check, on a connection of its own
+    // that is closed again. Throws DbError naming what failed.
+    static void checkFile(const QString& path, const QString& password);
+
     // Creates a new, empty database file protected by the password (fails when it exists).
     static void createDatabase(const QString& path, const QString& password);
     // Checkpoints and releases every physical connection (before a restore or compaction replaces a file).

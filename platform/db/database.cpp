@@ -5,6 +5,7 @@
 #include "platform/db/jetfunctions.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <sqlite3.h>
@@ -51,6 +52,11 @@ QString storedPassword(sqlite3* handle) {
     }
     sqlite3_finalize(st);
     return stored;
+}
+
+bool passwordMatches(sqlite3* handle, const QString& password) {
+    const QStringList parts = storedPassword(handle).split(u':');
+    return parts.size() == 3 && digest(QByteArray::fromHex(parts[1].toLatin1()), password) == parts[2];
 }
 
 QString quoted(const QString& name) {
@@ -151,12 +157,89 @@ std::shared_ptr<Database> Database::acquire(const QString& path, const QString& 
         reg.insert(key, db);
     }
     if (db->m_verifiedPassword != password) {
-        const QStringList parts = storedPassword(db->m_handle).split(u':');
-        const bool ok = parts.size() == 3 && digest(QByteArray::fromHex(parts[1].toLatin1()), password) == parts[2];
-        if (!ok) throw DbError(QStringLiteral("Not a valid password."));
+        if (!passwordMatches(db->m_handle, password)) throw DbError(QStringLiteral("Not a valid password."));
         db->m_verifiedPassword = password;
     }
     return db;
+}
+
+void Database::verifyFile(const QString& path, const QString& password) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        throw DbError(QStringLiteral("Could not find file '%1'.").arg(path));
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    auto fail = [&handle](const QString& message, int code) {
+        sqlite3_close_v2(handle);
+        throw DbError(message, code);
+    };
+    if (rc != SQLITE_OK) fail(QStringLiteral("Could not open '%1': %2").arg(path, QString::fromUtf8(sqlite3_errmsg(handle))), rc);
+    rc = sqlite3_exec(handle, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK || storedPassword(handle).isEmpty())
+        fail(QStringLiteral("Unrecognized database format '%1'.").arg(path), rc != SQLITE_OK ? rc : SQLITE_NOTADB);
+    if (!passwordMatches(handle, password)) fail(QStringLiteral("Not a valid password."), 0);
+    registerJetFunctions(handle); // the text columns declare the Turkish collation the check compares with
+    sqlite3_stmt* st = nullptr;
+    QString result;
+    rc = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &st, nullptr);
+    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        result = QString::fromUtf8(text ? text : "");
+    } else {
+        result = QString::fromUtf8(sqlite3_errmsg(handle));
+    }
+    sqlite3_finalize(st);
+    if (result != u"ok") fail(QStringLiteral("Database check of '%1' failed: %2").arg(path, result), SQLITE_CORRUPT);
+    sqlite3_close_v2(handle);
+}
+
+void Database::snapshotTo(const QString& path) {
+    if (!m_handle) throw DbError(QStringLiteral("Operation is not allowed when the object is closed."));
+    if (QFileInfo::exists(path)) throw DbError(QStringLiteral("Database '%1' already exists.").arg(path));
+    sqlite3* target = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    QString message;
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", m_handle, "main");
+        if (!backup) {
+            rc = sqlite3_errcode(target);
+            message = QString::fromUtf8(sqlite3_errmsg(target));
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            const int finish = sqlite3_backup_finish(backup);
+            if (rc == SQLITE_DONE) rc = finish;
+            if (rc != SQLITE_OK) message = QString::fromUtf8(sqlite3_errmsg(target));
+        }
+    } else {
+        message = QString::fromUtf8(sqlite3_errmsg(target));
+    }
+    if (sqlite3_close_v2(target) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_ERROR;
+    if (rc != SQLITE_OK) {
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+        QFile::remove(path + QStringLiteral("-journal"));
+        throw DbError(QStringLiteral("Could not copy the database to '%1': %2").arg(path, message), rc);
+    }
+}
+
+void Database::vacuumInto(const QString& path) {
+    if (!m_handle) throw DbError(QStringLiteral("Operation is not allowed when the object is closed."));
+    if (QFileInfo::exists(path)) throw DbError(QStringLiteral("Database '%1' already exists.").arg(path));
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(m_handle, "VACUUM INTO ?", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        const QByteArray p = path.toUtf8();
+        sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    const QString message = QString::fromUtf8(sqlite3_errmsg(m_handle));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_OK) {
+        if (rc != SQLITE_CANTOPEN) QFile::remove(path);
+        throw DbError(QStringLiteral("Could not compact the database into '%1': %2").arg(path, message), rc);
+    }
 }
 
 void Database::closeAll() {

@@ -20,6 +20,15 @@ public:
     static std::shared_ptr<Database> acquire(const QString& path, const QString& password);
     static void closeAll();
     static void create(const QString& path, const QString& password);
+    // Opens the file on a connection of its own, checks the password and runs quick_check; closes it again.
+    // Throws DbError naming what failed.
+    static void verifyFile(const QString& path, const QString& password);
+
+    // A consistent copy of the database into a new file (SQLite's online backup); the file must not exist.
+    // A failure removes what was written and throws DbError.
+    void snapshotTo(const QString& path);
+    // A compacted copy into a new file (VACUUM INTO); the file must not exist. Throws DbError.
+    void vacuumInto(const QString& path);
 
     ~Database();
     bool isClosed() const { return m_handle == nullptr; }

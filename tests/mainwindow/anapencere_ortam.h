@@ -13,6 +13,7 @@
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/gelecekpaneli.h"
+#include "core/yenidenbaslatma.h"
 #include "mainwindow/guncelleme.h"
 #include "mainwindow/komuttablosu.h"
 #include "platform/clock/clock.h"
@@ -140,14 +141,14 @@ protected:
         core::Ayarlar::kaynakAyarla(nullptr); // the settings tab of each main window is the source
         acilislar().clear();
         m_ui = std::make_unique<platform::UiKaydedici>();
-        m_oncekiBitirici = anapencere::programiHemenBitirAyarla([this] { ++m_bitirmeler; });
+        m_oncekiBitirici = core::programiHemenBitirAyarla([this] { ++m_bitirmeler; });
         anapencere::yedekRutinleri() = {};
         frmMain::kilitBeklemesiAyarla(300);
     }
 
     void TearDown() override {
         core::Pencereler::sifirla();
-        anapencere::programiHemenBitirAyarla(m_oncekiBitirici);
+        core::programiHemenBitirAyarla(m_oncekiBitirici);
         anapencere::yedekRutinleri() = {};
         m_ui.reset();
         core::Ayarlar::kaynakAyarla(nullptr);

@@ -9,7 +9,7 @@
 #include "core/md5.h"
 #include "core/veritabani.h"
 #include "mainwindow/smshesabi.h"
-#include "mainwindow/yenidenbaslatma.h"
+#include "core/yenidenbaslatma.h"
 #include "platform/db/connection.h"
 #include "platform/ini/inifile.h"
 #include "reports/desiniflist.h"
@@ -312,11 +312,11 @@ TEST_F(FrmMainBaslangic, ASecondInstanceEndsAtOnce) {
 TEST_F(FrmMainBaslangic, RestartRequestsAreHonouredOnlyWithTheirTwin) {
     sahtePencereleriKaydet(); // frmBakim and frmYedek stand-ins
     core::md5Hazirla();
-    const QString anahtar = anapencere::istekAnahtari();
+    const QString anahtar = core::istekAnahtari();
     const auto hive = core::Hive::CurrentUser;
     auto bakimIstegi = [&](const QString& deger, const QString& ikiz) {
         core::regYaz(hive, anahtar, QStringLiteral("Repair"), deger);
-        core::regYaz(hive, anahtar, anapencere::istekIkizAdi(anapencere::Istek::Bakim), ikiz);
+        core::regYaz(hive, anahtar, core::istekIkizAdi(core::Istek::Bakim), ikiz);
     };
     auto yeniPencere = [&] {
         core::Pencereler::sifirla();
@@ -338,14 +338,14 @@ TEST_F(FrmMainBaslangic, RestartRequestsAreHonouredOnlyWithTheirTwin) {
         EXPECT_TRUE(acilislar().isEmpty());
     }
     core::regYaz(hive, anahtar, QStringLiteral("Repair"), QStringLiteral("1234"));
-    core::regYaz(hive, anahtar, anapencere::istekIkizAdi(anapencere::Istek::GeriYukleme),
+    core::regYaz(hive, anahtar, core::istekIkizAdi(core::Istek::GeriYukleme),
                  core::md5(QStringLiteral("1234")));
-    EXPECT_FALSE(anapencere::istekGecerli(anapencere::Istek::Bakim));
-    core::regSil(hive, anahtar, anapencere::istekIkizAdi(anapencere::Istek::GeriYukleme));
+    EXPECT_FALSE(core::istekGecerli(core::Istek::Bakim));
+    core::regSil(hive, anahtar, core::istekIkizAdi(core::Istek::GeriYukleme));
 
     // Both requests valid: maintenance runs before the login and the program ends; the restore waits.
-    anapencere::istekYaz(anapencere::Istek::Bakim, 42);
-    anapencere::istekYaz(anapencere::Istek::GeriYukleme, 7);
+    core::istekYaz(core::Istek::Bakim, 42);
+    core::istekYaz(core::Istek::GeriYukleme, 7);
     frmMain* w = yeniPencere();
     EXPECT_FALSE(w->baslat());
     EXPECT_EQ(w->adimlar().mid(3), QStringList({"tekOrnek", "frmBakim", "bitir"}));
@@ -353,8 +353,8 @@ TEST_F(FrmMainBaslangic, RestartRequestsAreHonouredOnlyWithTheirTwin) {
     EXPECT_EQ(acilislar().first().pencere, QStringLiteral("frmBakim"));
     EXPECT_TRUE(acilislar().first().modal);
     EXPECT_TRUE(core::regOku(hive, anahtar, QStringLiteral("Repair")).isEmpty());
-    EXPECT_TRUE(core::regOku(hive, anahtar, anapencere::istekIkizAdi(anapencere::Istek::Bakim)).isEmpty());
-    EXPECT_TRUE(anapencere::istekGecerli(anapencere::Istek::GeriYukleme));
+    EXPECT_TRUE(core::regOku(hive, anahtar, core::istekIkizAdi(core::Istek::Bakim)).isEmpty());
+    EXPECT_TRUE(core::istekGecerli(core::Istek::GeriYukleme));
     EXPECT_FALSE(QFile::exists(core::Installation::databasePath()));
 
     // The next start restores: the backup window in its restore mode; the request is its own to delete.
@@ -363,7 +363,7 @@ TEST_F(FrmMainBaslangic, RestartRequestsAreHonouredOnlyWithTheirTwin) {
     ASSERT_EQ(acilislar().size(), 1);
     EXPECT_EQ(acilislar().first().pencere, QStringLiteral("frmYedek"));
     EXPECT_EQ(acilislar().first().degiskenler.value("dbgeriyukle"), true);
-    EXPECT_TRUE(anapencere::istekGecerli(anapencere::Istek::GeriYukleme));
+    EXPECT_TRUE(core::istekGecerli(core::Istek::GeriYukleme));
     EXPECT_FALSE(QFile::exists(core::Installation::databasePath()));
     EXPECT_EQ(m_ui->count(), 0);
 }
@@ -371,7 +371,7 @@ TEST_F(FrmMainBaslangic, RestartRequestsAreHonouredOnlyWithTheirTwin) {
 TEST_F(FrmMainBaslangic, ARequestWaitsForTheEndingProgramsLockAndLeavesTheDatabaseWhenItStaysHeld) {
     sahtePencereleriKaydet();
     core::md5Hazirla();
-    anapencere::istekYaz(anapencere::Istek::Bakim, 99);
+    core::istekYaz(core::Istek::Bakim, 99);
     QLockFile diger(anapencere::kilitDosyasi());
     ASSERT_TRUE(diger.tryLock(0));
 
@@ -382,7 +382,7 @@ TEST_F(FrmMainBaslangic, ARequestWaitsForTheEndingProgramsLockAndLeavesTheDataba
     EXPECT_FALSE(w->baslat());
     EXPECT_GE(sure.elapsed(), 350);
     EXPECT_TRUE(acilislar().isEmpty());
-    EXPECT_TRUE(anapencere::istekGecerli(anapencere::Istek::Bakim)); // still there for the next start
+    EXPECT_TRUE(core::istekGecerli(core::Istek::Bakim)); // still there for the next start
     EXPECT_FALSE(QFile::exists(core::Installation::databasePath()));
 
     // Released while the new start waits: the request is honoured.

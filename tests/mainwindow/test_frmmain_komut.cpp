@@ -1,6 +1,6 @@
 // The command table, the toolbar pages, the dispatcher and the rights on the main window's commands.
 #include "anapencere_ortam.h"
-#include "mainwindow/yenidenbaslatma.h"
+#include "core/yenidenbaslatma.h"
 
 #include <QAction>
 #include <QFile>
@@ -352,8 +352,8 @@ TEST_F(FrmMainKomut, MaintenanceRestartAnsweredNoWritesNothing) {
                                         "başlatılacak.\r\nDevam etmek istiyormununuz?"));
     EXPECT_EQ(soru.icon, Ui::Icon::Critical);
     EXPECT_EQ(soru.buttons, Ui::Buttons(Ui::Yes | Ui::No));
-    EXPECT_TRUE(core::regOku(core::Hive::CurrentUser, anapencere::istekAnahtari(), "Repair").isEmpty());
-    EXPECT_FALSE(QFile::exists(anapencere::baslatBetigi()));
+    EXPECT_TRUE(core::regOku(core::Hive::CurrentUser, core::istekAnahtari(), "Repair").isEmpty());
+    EXPECT_FALSE(QFile::exists(core::baslatBetigi()));
     EXPECT_EQ(m_bitirmeler, 0);
 }
 
@@ -365,24 +365,24 @@ TEST_F(FrmMainKomut, MaintenanceRestartLeavesTheRequestAndTheScriptAndEndsWithou
     m_ui->answerButton(Ui::Yes);
     w->komutCalistir(QStringLiteral("bakim"));
 
-    const QString istek = core::regOku(core::Hive::CurrentUser, anapencere::istekAnahtari(), "Repair");
+    const QString istek = core::regOku(core::Hive::CurrentUser, core::istekAnahtari(), "Repair");
     bool sayi = false;
     const int n = istek.toInt(&sayi);
     EXPECT_TRUE(sayi && n >= 0 && n <= 9999) << istek.toStdString();
     EXPECT_EQ(istek, QString::number(n)); // no leading blank
-    EXPECT_TRUE(anapencere::istekGecerli(anapencere::Istek::Bakim));
+    EXPECT_TRUE(core::istekGecerli(core::Istek::Bakim));
 
     // The script starts this program by its absolute path with the same home, through /bin/sh.
-    QFile betik(anapencere::baslatBetigi());
+    QFile betik(core::baslatBetigi());
     ASSERT_TRUE(betik.open(QIODevice::ReadOnly));
     const QString metin = QString::fromUtf8(betik.readAll());
     EXPECT_EQ(metin,
-              anapencere::baslatBetigiMetni(core::Installation::executablePath(), core::Installation::homeDir()));
+              core::baslatBetigiMetni(core::Installation::executablePath(), core::Installation::homeDir()));
     EXPECT_TRUE(metin.contains(QLatin1Char('\'') + core::Installation::executablePath() + QLatin1Char('\'')));
     const auto baslatmalar = m_ui->requests(Ui::Kind::StartProgram);
     ASSERT_EQ(baslatmalar.size(), 1);
     EXPECT_EQ(baslatmalar.first().target, QStringLiteral("/bin/sh"));
-    EXPECT_EQ(baslatmalar.first().arguments, QStringList{anapencere::baslatBetigi()});
+    EXPECT_EQ(baslatmalar.first().arguments, QStringList{core::baslatBetigi()});
 
     EXPECT_EQ(m_bitirmeler, 1);
     EXPECT_EQ(cikisYedekleri, 0);                           // no backup on exit
@@ -390,10 +390,10 @@ TEST_F(FrmMainKomut, MaintenanceRestartLeavesTheRequestAndTheScriptAndEndsWithou
 }
 
 TEST(YenidenBaslatma, ScriptQuotesPathsForTheShell) {
-    EXPECT_EQ(anapencere::kabukTirnagi(QStringLiteral("/a b/c")), QStringLiteral("'/a b/c'"));
-    EXPECT_EQ(anapencere::kabukTirnagi(QStringLiteral("/x'; rm -rf ~; '")),
+    EXPECT_EQ(core::kabukTirnagi(QStringLiteral("/a b/c")), QStringLiteral("'/a b/c'"));
+    EXPECT_EQ(core::kabukTirnagi(QStringLiteral("/x'; rm -rf ~; '")),
               QStringLiteral("'/x'\\''; rm -rf ~; '\\'''"));
-    EXPECT_EQ(anapencere::baslatBetigiMetni(QStringLiteral("/opt/t/TarvexRoduzaviv"), QStringLiteral("/home/k/ev")),
+    EXPECT_EQ(core::baslatBetigiMetni(QStringLiteral("/opt/t/TarvexRoduzaviv"), QStringLiteral("/home/k/ev")),
               QStringLiteral("#!/bin/sh\nexec '/opt/t/TarvexRoduzaviv' --home '/home/k/ev'\n"));
 }
 

@@ -2,6 +2,7 @@
 // manual check.
 #include "core/installation.h"
 #include "core/pencereler.h"
+#include "core/yenidenbaslatma.h"
 #include "mainwindow/guncelleme.h"
 #include "mainwindow/hakkinda.h"
 #include "platform/ui/uikaydedici.h"
@@ -104,10 +105,10 @@ protected:
         ayar.close();
         core::Installation::init(m_ev.path());
         ASSERT_EQ(core::Installation::networkTimeoutSeconds(), 1);
-        m_oncekiBitirici = anapencere::programiHemenBitirAyarla([this] { ++bitirmeSayisi; });
+        m_oncekiBitirici = core::programiHemenBitirAyarla([this] { ++bitirmeSayisi; });
     }
     void TearDown() override {
-        anapencere::programiHemenBitirAyarla(m_oncekiBitirici);
+        core::programiHemenBitirAyarla(m_oncekiBitirici);
         core::Pencereler::sifirla();
         core::Installation::reset();
         if (m_eskiOnbellek.isNull())

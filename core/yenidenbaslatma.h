@@ -5,15 +5,16 @@
 // the matching window before anything else touches the database.
 //
 // A request is a text value holding the decimal text of a random number, and a twin: a second text value in
-// the same key whose name is the md5 of the request kind's fixed word and whose text is the md5 of the request
-// text. A request is valid when its value is not empty and the twin (blanks around it removed) equals the md5
+// the same key whose name is the md5 of the request's value name ("Repair", "BackUp") and whose text is the md5
+// of the request text. A request is valid when its value is not empty and the twin (blanks around it removed) equals the md5
 // of the request text without blanks around it.
 //
 // The restart script is "baslat.sh" in the home folder, run with /bin/sh; it starts the program by the
 // absolute path of the running executable with the same home folder.
 #include <QString>
+#include <functional>
 
-namespace anapencere {
+namespace core {
 
 enum class Istek {
     Bakim,      // database maintenance ("Repair")
@@ -24,7 +25,7 @@ enum class Istek {
 QString istekAnahtari();
 // The value name of a request: "Repair" or "BackUp".
 QString istekDegerAdi(Istek istek);
-// The value name of a request's twin: md5 of the kind's fixed word. The backup window uses the same name.
+// The value name of a request's twin: md5 of the request's value name.
 QString istekIkizAdi(Istek istek);
 
 // Whether the request is in the registry with a matching twin.
@@ -46,7 +47,14 @@ bool baslatBetigiYaz();
 // it started.
 bool baslatBetiginiCalistir();
 
+// Ends the program at once, without the main window's exit routine (a restart request, the about window's
+// update). By default leaves every event loop with exit code 0; the start-up may install its own way (and tests
+// a recorder).
+void programiHemenBitir();
+// Installs the routine of programiHemenBitir (an empty one restores the default) and gives back the previous.
+std::function<void()> programiHemenBitirAyarla(std::function<void()> bitir);
+
 // Quotes a text for a POSIX shell: in single quotes, each single quote written as '\''.
 QString kabukTirnagi(const QString& metin);
 
-} // namespace anapencere
+} // namespace core

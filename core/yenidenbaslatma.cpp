@@ -1,22 +1,22 @@
-#include "mainwindow/yenidenbaslatma.h"
+#include "core/yenidenbaslatma.h"
 
 #include "core/installation.h"
 #include "core/kalicilik.h"
 #include "core/md5.h"
 #include "platform/ui/ui.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
-namespace anapencere {
+namespace core {
 
 namespace {
 
-// The fixed words whose digests name the twins.
-QString sabitKelime(Istek istek) {
-    return istek == Istek::Bakim ? QStringLiteral("RorovuvavBakimIstegi")
-                                 : QStringLiteral("RorovuvavGeriYuklemeIstegi");
+std::function<void()>& bitirici() {
+    static std::function<void()> bitir;
+    return bitir;
 }
 
 QString bosluksuz(const QString& metin) {
@@ -40,7 +40,7 @@ QString istekDegerAdi(Istek istek) {
 }
 
 QString istekIkizAdi(Istek istek) {
-    return core::md5(sabitKelime(istek));
+    return core::md5(istekDegerAdi(istek));
 }
 
 bool istekGecerli(Istek istek) {
@@ -87,8 +87,23 @@ bool baslatBetigiYaz() {
     return true;
 }
 
+void programiHemenBitir() {
+    const std::function<void()> bitir = bitirici();
+    if (bitir) {
+        bitir();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+std::function<void()> programiHemenBitirAyarla(std::function<void()> bitir) {
+    std::function<void()> onceki = std::move(bitirici());
+    bitirici() = std::move(bitir);
+    return onceki;
+}
+
 bool baslatBetiginiCalistir() {
     return platform::Ui::startProgram(QStringLiteral("/bin/sh"), {baslatBetigi()}, core::Installation::homeDir());
 }
 
-} // namespace anapencere
+} // namespace core
