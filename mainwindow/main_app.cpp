@@ -4,6 +4,7 @@
 #include "core/kullanicipencereleri.h"
 #include "core/pencereler.h"
 #include "core/turkce.h"
+#include "excelimport/excelpencereleri.h"
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/guncelleme.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     uyeler::uyePencereleriniKaydet();
     dolasim::dolasimPencereleriniKaydet();
     raporlar::raporPencereleriniKaydet();
+    excelimport::excelPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;
