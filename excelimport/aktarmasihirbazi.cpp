@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -554,6 +555,8 @@ void AktarmaSihirbazi::adimIleri(int sayfa) {
     m_tabAdim->setTabVisible(sayfa + 1, true);
     m_tabAdim->setCurrentIndex(sayfa + 1);
     m_tabAdim->setTabEnabled(sayfa, false);
+    // The header row takes the width of the tab just shown.
+    m_tabAdim->tabBar()->resize(m_tabAdim->tabBar()->sizeHint());
     if (sayfa == 0) {
         grid(1, 1);
         sutunlarDegisti();

@@ -281,3 +281,32 @@ TEST_F(KitapAktarmaTesti, AnEmptyFirstRowOrAnEmptySheetImportsNothing) {
 }
 
 } // namespace
+
+#include "platform_excel/xlsfixture.h"
+
+namespace {
+
+TEST_F(KitapAktarmaTesti, AnXlsWorkbookReadsLikeItsXlsx) {
+    const QList<QVariantList> satirlar = {{123.0, QStringLiteral("Kitap A"), QStringLiteral("isbn-1"), 2.5},
+                                          {456.0, QStringLiteral("Kitap B"), QVariant(), 1e20}};
+    xlsfixture::Sayfa sayfa{QStringLiteral("Kitaplar"), {{0, 0, QStringLiteral("Barkod")}}};
+    for (int r = 0; r < satirlar.size(); ++r)
+        for (int c = 0; c < satirlar.at(r).size(); ++c)
+            if (satirlar.at(r).at(c).isValid()) sayfa.hucreler << xlsfixture::Hucre{r + 1, c, satirlar.at(r).at(c)};
+    const QString xls = yol(QStringLiteral("k.xls"));
+    ASSERT_TRUE(xlsfixture::yaz(xls, xlsfixture::bilesikDosya(xlsfixture::calismaKitabi({sayfa}))));
+    const QString xlsx = kitapYaz(QStringLiteral("k.xlsx"), satirlar, {QStringLiteral("Barkod")});
+
+    platform::ExcelOkuyucu a, b;
+    ASSERT_TRUE(a.ac(xls) && a.sayfaSec(1)) << a.hata().toStdString();
+    ASSERT_TRUE(b.ac(xlsx) && b.sayfaSec(1));
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 5; ++c)
+            EXPECT_EQ(excelaktarma::hucreMetni(a.hucre(r, c)), excelaktarma::hucreMetni(b.hucre(r, c))) << r << "," << c;
+    const Sonuc s = aktarmaYap(Tur::Kitap, xls, ayar());
+    EXPECT_EQ(s.kaydedilen, 2);
+    EXPECT_EQ(kitap(QStringLiteral("Kitap A")).value("turu").toString(), QStringLiteral("2,5"));
+    EXPECT_EQ(kitap(QStringLiteral("Kitap B")).value("barkod").toString(), QStringLiteral("0000000000456"));
+}
+
+} // namespace
