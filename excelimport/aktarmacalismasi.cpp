@@ -32,7 +32,7 @@ AktarmaCalismasi::AktarmaCalismasi(Tur tur, const platform::ExcelOkuyucu& okuyuc
 AktarmaCalismasi::~AktarmaCalismasi() = default;
 
 void AktarmaCalismasi::baslat() {
-    m_cn.open(core::baglantiCumlesi());
+    m_cn.open(m_ayarlar.baglanti.isEmpty() ? core::baglantiCumlesi() : m_ayarlar.baglanti);
 }
 
 const platform::ExcelHucre& AktarmaCalismasi::hucre(int alanNo) const {

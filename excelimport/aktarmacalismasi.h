@@ -38,6 +38,7 @@ struct AktarmaAyarlari {
     int harfModu = 0;           // cmbBuyukKucuk
     bool sinama = false;        // sinamaModu
     QString kullanici;          // kullaniciGorunen
+    QString baglanti;           // the connection string; empty: the program's database
 
     // Books: optBarkod(1) instead of (0); the title rule optBarkod(2), (3) or (4); chkDemirbas.
     bool barkodUzerineYaz = false;
