@@ -8,6 +8,7 @@
 #include "core/pencereler.h"
 #include "core/turkce.h"
 #include "lists/listepencereleri.h"
+#include "excelimport/excelpencereleri.h"
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/guncelleme.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         yedek::yedekle(klasor, basarili, bakimOncesi, ad, otomatik);
     };
     anapencere::yedekRutinleri().cikisYedegi = yedek::cikisYedegi;
+    excelimport::excelPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;

@@ -18,7 +18,8 @@ QString& ayarliKlasor() {
     return klasor;
 }
 
-// Where an export of this title goes; a file already there keeps its name and the new one gets " (2)", ...
+} // namespace
+
 QString yeniDosyaYolu(const QString& klasor, const QString& baslik) {
     const QDir dir(klasor);
     const QString ad = excelDosyaAdi(baslik, platform::Clock::now());
@@ -28,6 +29,8 @@ QString yeniDosyaYolu(const QString& klasor, const QString& baslik) {
         yol = dir.filePath(QStringLiteral("%1 (%2).xlsx").arg(govde).arg(n));
     return yol;
 }
+
+namespace {
 
 QVariant hucreDegeri(const QVariant& deger, const ExcelSutunu& sutun) {
     if (sutun.kirp && deger.typeId() == QMetaType::QString) return deger.toString().trimmed();
@@ -129,14 +132,19 @@ ExcelSonucu ExcelYaz(const ExcelDuzeni& duzen, const ExcelKaynagi& kaynak, frame
     // Complete or stopped: save it and hand it to the desktop.
     if (!yazici.kapat()) return basarisiz();
     sonuc.dosya = yol;
-    sonuc.acildi = platform::Ui::openDocument(yol);
-    if (!sonuc.acildi)
+    sonuc.acildi = excelAc(yol);
+    return sonuc;
+}
+
+bool excelAc(const QString& yol) {
+    const bool acildi = platform::Ui::openDocument(yol);
+    if (!acildi)
         platform::Ui::message(QString(),
                               QStringLiteral("Excel dosyası kaydedildi, ancak onu açacak bir program bulunamadı.\r\n"
                                              "Dosya: ") +
                                   QDir::toNativeSeparators(yol),
                               platform::Ui::Ok, platform::Ui::Icon::Information);
-    return sonuc;
+    return acildi;
 }
 
 } // namespace widgets

@@ -30,6 +30,13 @@ struct ExcelSonucu {
 ExcelSonucu ExcelYaz(const ExcelDuzeni& duzen, const ExcelKaynagi& kaynak, frameBar* cerceve,
                      const std::function<void(bool)>& enableDrm);
 
+// Where an export of this title goes in the folder; a file already there keeps its name and the new one gets
+// " (2)", " (3)", ...
+QString yeniDosyaYolu(const QString& klasor, const QString& baslik);
+// Opens a saved export with the desktop's default program; where none takes it, a message tells where it is.
+// Answers whether a program took it.
+bool excelAc(const QString& yol);
+
 // The folder exports are saved in: the user's documents folder unless another was set (tests).
 QString excelKlasoru();
 void setExcelKlasoru(const QString& klasor); // empty: back to the documents folder

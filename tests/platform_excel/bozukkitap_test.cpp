@@ -1,6 +1,6 @@
 // Workbooks built to break a reader: every one is refused with a message or read in bounded time and memory.
 #include "platform/excel/excelokuyucu.h"
-#include "xlsxfixture.h"
+#include "support/xlsxfixture.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

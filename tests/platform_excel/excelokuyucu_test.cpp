@@ -1,5 +1,5 @@
 #include "platform/excel/excelokuyucu.h"
-#include "xlsxfixture.h"
+#include "support/xlsxfixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
