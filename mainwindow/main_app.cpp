@@ -9,6 +9,7 @@
 #include "mainwindow/guncelleme.h"
 #include "members/uyepencereleri.h"
 #include "reports/raporpencereleri.h"
+#include "sms/smspencereleri.h"
 #include "platform/ui/harfpayi.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     uyeler::uyePencereleriniKaydet();
     dolasim::dolasimPencereleriniKaydet();
     raporlar::raporPencereleriniKaydet();
+    sms::smsPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;

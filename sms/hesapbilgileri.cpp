@@ -37,6 +37,12 @@ void HesapBilgileri::temizle() {
     m_sms->clear();
 }
 
+void HesapBilgileri::sifirla() {
+    temizle();
+    m_birimFiyat = 0;
+    m_bakiyeDegeri = 0;
+}
+
 void HesapBilgileri::bilgiyukle(bool mesajver, const QString& kullaniciAdi, const QString& sifre) {
     if (m_pencere == Pencere::Ayar && (kullaniciAdi.isEmpty() || sifre.isEmpty())) return;
     const HesapCevabi c = hesapCevabiOku(etiketTemizle(UrlOku(hesapSorguAdresi(kullaniciAdi, sifre))));

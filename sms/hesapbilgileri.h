@@ -36,6 +36,8 @@ public:
     void originatorSec(const QString& baslik);
     // Empties the three labels.
     void temizle();
+    // The fresh window: labels empty, unit price and balance 0.
+    void sifirla();
 
     // The unit price and balance of the last good answer (0 before; the send windows).
     float birimFiyat() const { return m_birimFiyat; }

@@ -1,6 +1,8 @@
 #include "sms/smsprotokol.h"
 
+#include "core/aramasorgulari.h"
 #include "core/installation.h"
+#include "core/metin.h"
 #include "platform/http/http.h"
 #include "sms/smshesabi.h"
 
@@ -45,17 +47,6 @@ QByteArray dataAlani(const QString& xml) {
     return QByteArrayLiteral("data=") + QUrl::toPercentEncoding(xml);
 }
 
-// VB's Trim: blanks only.
-QString bosluklariKirp(const QString& metin) {
-    qsizetype bas = 0;
-    qsizetype son = metin.size();
-    while (bas < son && metin.at(bas) == u' ')
-        ++bas;
-    while (son > bas && metin.at(son - 1) == u' ')
-        --son;
-    return metin.mid(bas, son - bas);
-}
-
 // A label's number: "TL" removed, blanks around it ignored, the comma as decimal separator.
 std::optional<float> sayiOku(QString metin) {
     metin.remove(QStringLiteral("TL"));
@@ -95,13 +86,13 @@ QString postGonder(const QString& url, const QByteArray& govde) {
 
 QString hesapSorguAdresi(const QString& kullaniciAdi, const QString& sifre) {
     return smsAdres() + QString::fromLatin1(hesapYolu) + QStringLiteral("?kul_ad=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(bosluklariKirp(kullaniciAdi))) + QStringLiteral("&sifre=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(bosluklariKirp(sifre)));
+           QString::fromLatin1(QUrl::toPercentEncoding(core::bosluklariKirp(kullaniciAdi))) + QStringLiteral("&sifre=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(core::bosluklariKirp(sifre)));
 }
 
 QByteArray originatorVerisi() {
-    return dataAlani(QStringLiteral("<orginator>") + eleman("kullanici", bosluklariKirp(smsUserName)) +
-                     eleman("sifre", bosluklariKirp(smsSifre)) + eleman("bayikodu", bosluklariKirp(smsKno)) +
+    return dataAlani(QStringLiteral("<orginator>") + eleman("kullanici", core::bosluklariKirp(smsUserName)) +
+                     eleman("sifre", core::bosluklariKirp(smsSifre)) + eleman("bayikodu", core::bosluklariKirp(smsKno)) +
                      QStringLiteral("<islem>liste</islem></orginator>"));
 }
 
@@ -126,7 +117,7 @@ QString etiketTemizle(QString metin) {
     metin.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     metin.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
     metin.replace(QStringLiteral("%20"), QStringLiteral(" "));
-    metin = bosluklariKirp(metin);
+    metin = core::bosluklariKirp(metin);
     while (!metin.isEmpty() && (metin.front() == u'\r' || metin.front() == u'\n'))
         metin.remove(0, 1);
     return metin;
@@ -156,6 +147,17 @@ QString smsMetniHazirla(QString mesaj) {
     mesaj.remove(u'\r');
     mesaj.remove(u'\n');
     return mesaj;
+}
+
+QString numaraListesi(const QString& kutu) {
+    QStringList numaralar;
+    for (QString satir : QString(kutu).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
+        if (satir.startsWith(u'0')) satir.remove(0, 1);
+        if (satir.size() > 9) numaralar << satir.left(10);
+    }
+    if (!numaralar.isEmpty()) return numaralar.join(u',');
+    QString tumu = kutu;
+    return core::arama::telefonDuzenle(tumu);
 }
 
 int mesajSayisi(qsizetype n) {

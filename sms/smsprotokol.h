@@ -54,6 +54,11 @@ QString gonderimSonucu(const QString& cevap);
 // The twelve Turkish letters folded to plain ones, then every CR and LF removed.
 QString smsMetniHazirla(QString mesaj);
 
+// The recipients of the single-send window's numbers box, joined by ",": the box split into lines at LF or
+// CR LF; of each line one leading "0" dropped and, when more than 9 characters remain, the first 10 kept. When
+// no line gives a number, telefonDuzenle of the whole text (possibly empty).
+QString numaraListesi(const QString& kutu);
+
 // The message count of a text of n characters: n / 160, plus 1 when a remainder is left.
 int mesajSayisi(qsizetype n);
 // "[n]- Mesaj:count" for the counted text.
