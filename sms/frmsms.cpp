@@ -175,17 +175,9 @@ void frmSMS::bar_ButtonClick(const QString& anahtar) {
     if (anahtar == QLatin1String("sms")) {
         gonder();
     } else if (anahtar == QLatin1String("sablonac")) {
-        auto* s = core::Pencereler::pencere<frmSMSSablon>(QStringLiteral("frmSMSSablon"));
-        if (!s) return;
-        s->frmTip = QStringLiteral("frmSMS");
-        s->gonderGoster();
-        s->exec();
+        frmSMSSablon::sablonAc(objectName());
     } else if (anahtar == QLatin1String("kaydet")) {
-        auto* s = core::Pencereler::pencere<frmSMSSablon>(QStringLiteral("frmSMSSablon"));
-        if (!s) return;
-        s->yukle();
-        s->txtSMSMetni()->setPlainText(m_txtSMSMetni->toPlainText());
-        s->exec();
+        frmSMSSablon::sablonKaydet(m_txtSMSMetni->toPlainText());
     } else if (anahtar == QLatin1String("kapat")) {
         reject();
     }

@@ -598,17 +598,9 @@ void frmSMSGrup::bar_ButtonClick(const QString& anahtar) {
     } else if (anahtar == QLatin1String("sepet")) {
         sepetGonder();
     } else if (anahtar == QLatin1String("sKaydet")) {
-        auto* s = core::Pencereler::pencere<frmSMSSablon>(QStringLiteral("frmSMSSablon"));
-        if (!s) return;
-        s->yukle();
-        s->txtSMSMetni()->setPlainText(m_txtSMSMetni->toPlainText());
-        s->exec();
+        frmSMSSablon::sablonKaydet(m_txtSMSMetni->toPlainText());
     } else if (anahtar == QLatin1String("sAc")) {
-        auto* s = core::Pencereler::pencere<frmSMSSablon>(QStringLiteral("frmSMSSablon"));
-        if (!s) return;
-        s->frmTip = QStringLiteral("frmSMSGrup");
-        s->gonderGoster();
-        s->exec();
+        frmSMSSablon::sablonAc(objectName());
     } else if (anahtar == QLatin1String("kapat")) {
         reject();
     }

@@ -289,6 +289,22 @@ void frmSMSSablon::aramaTemizle() {
         m_gridListe->setRowHidden(r, false);
 }
 
+void frmSMSSablon::sablonAc(const QString& alici) {
+    auto* s = core::Pencereler::pencere<frmSMSSablon>(QStringLiteral("frmSMSSablon"));
+    if (!s) return;
+    s->frmTip = alici;
+    s->gonderGoster();
+    s->exec();
+}
+
+void frmSMSSablon::sablonKaydet(const QString& metin) {
+    auto* s = core::Pencereler::pencere<frmSMSSablon>(QStringLiteral("frmSMSSablon"));
+    if (!s) return;
+    s->yukle();
+    s->txtSMSMetni()->setPlainText(metin);
+    s->exec();
+}
+
 void frmSMSSablon::gonderGoster() {
     dugme(QStringLiteral("gonder"))->setVisible(true);
 }

@@ -50,6 +50,10 @@ public:
     // The search over the names ("Ara"), and "Temizle".
     void ara();
     void aramaTemizle();
+    // The send windows' two commands: "Şablon Aç" opens the window with "Gönder" for the receiver (its name);
+    // "Şablon Kaydet" opens it with the text in its content box, in the new-record state.
+    static void sablonAc(const QString& alici);
+    static void sablonKaydet(const QString& metin);
     // Shows "Gönder" for this opening (a send window, before it shows this window).
     void gonderGoster();
     void bar_ButtonClick(const QString& anahtar) override;
