@@ -44,8 +44,9 @@ frmSMS::frmSMS(QWidget* parent) : core::KayitPenceresi(parent) {
     m_cmdBarBul = cubukYap(this, QStringLiteral("cmdBarBul"));
     for (const auto& [anahtar, baslik] : {std::pair{u"bul", u"Bul..."}, std::pair{u"temizle", u"Tümünü Temizle"}}) {
         const QString a = QString::fromUtf16(anahtar);
-        connect(eylemEkle(m_cmdBarBul, a, QString::fromUtf16(baslik)), &QAction::triggered, this,
-                [this, a] { cmdBarBul_ButtonClick(a); });
+        QAction* eylem = eylemEkle(m_cmdBarBul, a, QString::fromUtf16(baslik));
+        eylem->setIconText(eylem->text()); // keeps the "..." of "Bul..." on the button
+        connect(eylem, &QAction::triggered, this, [this, a] { cmdBarBul_ButtonClick(a); });
     }
 
     m_cmbOriginator = new QComboBox(this);

@@ -206,7 +206,9 @@ QToolBar* frmSMSGrup::cubuk(const QString& ad,
     QToolBar* c = cubukYap(m_picForm, ad);
     for (const auto& [anahtar, baslik] : dugmeler) {
         const QString a = QString::fromUtf16(anahtar);
-        connect(eylemEkle(c, a, QString::fromUtf16(baslik)), &QAction::triggered, this, [this, indeks, a] {
+        QAction* eylem = eylemEkle(c, a, QString::fromUtf16(baslik));
+        eylem->setIconText(eylem->text()); // keeps the "..." of "Bul..." on the button
+        connect(eylem, &QAction::triggered, this, [this, indeks, a] {
             if (indeks < 0) {
                 tumunuIsaretle(a == QLatin1String("tumu"));
             } else {
