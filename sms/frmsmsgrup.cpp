@@ -115,6 +115,7 @@ frmSMSGrup::frmSMSGrup(QWidget* parent) : core::KayitPenceresi(parent) {
     m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_liste->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_liste->verticalHeader()->hide();
+    m_liste->setWordWrap(false);
     m_liste->setItemDelegateForColumn(Sec, new db::TickDelegate(m_liste));
     QToolBar* isaretCubugu = cubuk(QStringLiteral("toolKitapTurIsaret"),
                                    {{u"tumu", u"Tümünü İşaretle"}, {u"kaldir", u"Tümünü Kaldır"}}, -1);
@@ -167,8 +168,11 @@ frmSMSGrup::frmSMSGrup(QWidget* parent) : core::KayitPenceresi(parent) {
     auto* sag = new QVBoxLayout;
     sag->addLayout(baslikSatiri);
     sag->addWidget(m_hesap);
-    sag->addWidget(anahtarCubugu);
-    sag->addWidget(m_txtSMSMetni, 1);
+    anahtarCubugu->setOrientation(Qt::Vertical);
+    auto* metinSatiri = new QHBoxLayout;
+    metinSatiri->addWidget(anahtarCubugu, 0, Qt::AlignTop);
+    metinSatiri->addWidget(m_txtSMSMetni, 1);
+    sag->addLayout(metinSatiri, 1);
     sag->addLayout(sayacSatiri);
     sag->addWidget(label2);
     sag->addWidget(m_lblSonuc);
@@ -273,7 +277,8 @@ void frmSMSGrup::grid() {
     m_liste->setHorizontalHeaderLabels({QStringLiteral("id"), QStringLiteral("Numarası"), QStringLiteral("Adı Soyadı"),
                                         QStringLiteral("Sınıfı"), QStringLiteral("Telefon"), QStringLiteral("Seç"),
                                         QStringLiteral("Sil")});
-    const int genislikler[] = {0, 1500, 2800, 1500, 1500, 450, 450};
+    // Twips as laid out; the phone column takes the mask whole in the program's font.
+    const int genislikler[] = {0, 1500, 2800, 1500, 1900, 450, 450};
     for (int c = 0; c < 7; ++c)
         m_liste->setColumnWidth(c, genislikler[c] / 15);
     m_liste->setColumnHidden(Id, true);
@@ -342,6 +347,14 @@ void frmSMSGrup::listeyeekle(QString& eklenecek) {
     }
     m_lblUyari->hatakapat();
     rs.moveFirst();
+    // The same member typed in another written form of its number is listed already as well.
+    const QString id = rs.value(QStringLiteral("id")).toString();
+    for (int r = 1; r <= m_liste->rowCount(); ++r) {
+        if (hucre(r, Id) == id) {
+            m_txtBarkod->clear();
+            return;
+        }
+    }
     // listeEkle: a member whose phone does not make 11 characters with "0" in front is left out silently.
     auto alan = [&rs](const char* ad) {
         try {
