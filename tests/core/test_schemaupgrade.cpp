@@ -188,7 +188,7 @@ protected:
     // Every step of the start-up, of the settings save, of the keys nobody passes and of the windows.
     static void hepsiniCalistir() {
         baslangicGuncellemeleri();
-        for (const char* key : {"ayarlar", "tumu", "smsayar", "yetki"})
+        for (const char* key : {"ayarlar", "tumu", "smsayar", "yetki", "smssifre"})
             veritabaniGuncelleme(QString::fromLatin1(key));
         kitapPencereAdimlari();
         uyePencereAdimi();
