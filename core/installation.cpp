@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace core {
 
@@ -19,6 +20,8 @@ const char* const keyUpdate = "GuncellemeAdresi";
 const char* const keyMaker = "UreticiAdresi";
 const char* const keyTimeout = "AgZamanAsimi";
 const char* const keyShutdown = "KapatmaKomutu";
+const char* const keySmsAddress = "SmsAdresi";
+const char* const keySmsSupport = "SmsDestekTelefonu";
 
 const int defaultTimeoutSeconds = 10;
 
@@ -35,6 +38,8 @@ const Setting defaults[] = {
     {keyMaker, "https://www.tarvex.com.tr/"},
     {keyTimeout, "10"},
     {keyShutdown, "systemctl poweroff"},
+    {keySmsAddress, ""},
+    {keySmsSupport, ""},
 };
 
 QString defaultOf(const char* key) {
@@ -52,6 +57,8 @@ struct State {
     QString maker = defaultOf(keyMaker);
     QString timeout = defaultOf(keyTimeout);
     QString shutdown = defaultOf(keyShutdown);
+    QString smsAddress;
+    QString smsSupport;
 };
 
 State& state() {
@@ -130,6 +137,8 @@ void Installation::init(const QString& homeDir) {
     s.maker = read(keyMaker);
     s.timeout = read(keyTimeout);
     s.shutdown = read(keyShutdown);
+    s.smsAddress = read(keySmsAddress).trimmed();
+    s.smsSupport = read(keySmsSupport).trimmed();
 }
 
 void Installation::reset() {
@@ -180,6 +189,17 @@ int Installation::networkTimeoutSeconds() {
 
 QString Installation::shutdownCommand() {
     return state().shutdown;
+}
+
+QString Installation::smsAddress() {
+    const QString address = state().smsAddress;
+    const QString scheme = QUrl(address).scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return {};
+    return address.endsWith(u'/') ? address : address + u'/';
+}
+
+QString Installation::smsSupportPhone() {
+    return state().smsSupport;
 }
 
 QString Installation::tempDir() {

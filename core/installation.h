@@ -35,6 +35,11 @@ public:
     // The timeout of network requests; the default when the setting is not a positive whole number.
     static int networkTimeoutSeconds();
     static QString shutdownCommand();
+    // The SMS provider's base web address (SmsAdresi), always ending in "/"; empty unless it is an http or
+    // https address. Empty by default: the installer writes it.
+    static QString smsAddress();
+    // The provider's support telephone number shown in two messages (SmsDestekTelefonu); empty by default.
+    static QString smsSupportPhone();
 
     // The program's own per-user temporary folder, <user cache folder>/TarvexRorovuvav/tmp, created (readable
     // by the user only) when missing. Without a trailing slash.

@@ -25,17 +25,6 @@ char32_t kucukHarf(char32_t c) {
     return QChar::toLower(c);
 }
 
-// Removes blanks (U+0020 only) from both ends.
-QString bosluklariKirp(const QString& metin) {
-    qsizetype bas = 0;
-    qsizetype son = metin.size();
-    while (bas < son && metin[bas] == u' ')
-        ++bas;
-    while (son > bas && metin[son - 1] == u' ')
-        --son;
-    return metin.mid(bas, son - bas);
-}
-
 // Whether the text reads as a number in the Turkish locale: blanks around, an optional leading sign, digits
 // with "." thousands separators before at most one decimal ",", and at least one digit.
 bool sayiOkunur(const QString& metin) {
@@ -189,6 +178,16 @@ QString sqlTemizle(const QString& metin) {
 
 QString grupSinifEtiketi(bool sinifSecili) {
     return sinifSecili ? QStringLiteral("Sınıf ") : QStringLiteral("Grup");
+}
+
+QString bosluklariKirp(const QString& metin) {
+    qsizetype bas = 0;
+    qsizetype son = metin.size();
+    while (bas < son && metin.at(bas) == u' ')
+        ++bas;
+    while (son > bas && metin.at(son - 1) == u' ')
+        --son;
+    return metin.mid(bas, son - bas);
 }
 
 } // namespace core

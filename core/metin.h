@@ -46,4 +46,7 @@ QString sqlTemizle(const QString& metin);
 // members by class (the settings check box chkSinif is ticked), else "Grup".
 QString grupSinifEtiketi(bool sinifSecili);
 
+// The text with blanks (U+0020 only) removed from both ends; line breaks and tabs stay.
+QString bosluklariKirp(const QString& metin);
+
 } // namespace core

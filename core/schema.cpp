@@ -184,7 +184,7 @@ const char* const ddl[] = {
     "id COUNTER PRIMARY KEY,"
     "kno varchar(50),"
     "username varchar(50),"
-    "sifre varchar(50),"
+    "sifre varchar(255),"
     "org varchar(50))",
 
     // tbSMSSablon: SMS text templates.

@@ -127,6 +127,10 @@ void adim(const QString& prmtr) {
     } else if (prmtr == u"ayarlar") {
         genislet(QStringLiteral("select ayaradi  from ayarlar"), 100,
                  QStringLiteral("ALTER TABLE ayarlar ALTER COLUMN  ayaradi VARCHAR(100)"));
+    } else if (prmtr == u"smssifre") {
+        // The SMS password is stored sealed, longer than the plain password the column was made for.
+        genislet(QStringLiteral("select sifre  from tbSMSAyar"), 255,
+                 QStringLiteral("ALTER TABLE tbSMSAyar ALTER COLUMN  sifre VARCHAR(255)"));
     } else if (prmtr == u"smssablon") {
         if (!tabloVar(QStringLiteral("tbSMSSablon"))) calistir({smsSablonOlustur});
     } else if (prmtr == u"odunclog") {

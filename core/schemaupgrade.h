@@ -9,8 +9,9 @@
 namespace core {
 
 // One step by its key: "isaret", "ISBN", "profilId", "cinsiyet", "TCNo", "arsiv", "yipranmis", "sinifatlat",
-// "kitapkontrol", "kodlist", "ayarlar", "smssablon", "odunclog", "tumu", "smsayar", "yetki". Any other key
-// does nothing.
+// "kitapkontrol", "kodlist", "ayarlar", "smssablon", "odunclog", "tumu", "smsayar", "yetki", and "smssifre"
+// (widens tbSMSAyar.sifre to 255 for the sealed SMS password; the SMS account runs it). Any other key does
+// nothing.
 void veritabaniGuncelleme(const QString& prmtr);
 
 // The keys of the thirteen calls of the start-up, in their order ("sinifatlat" runs twice).

@@ -20,7 +20,7 @@
 #include "mainwindow/gelecekpaneli.h"
 #include "mainwindow/guncelleme.h"
 #include "mainwindow/pencerearaclari.h"
-#include "mainwindow/smshesabi.h"
+#include "sms/smshesabi.h"
 #include "mainwindow/uyaripaneli.h"
 #include "core/yenidenbaslatma.h"
 #include "platform/clock/clock.h"
@@ -260,7 +260,7 @@ bool frmMain::Form_Load() {
     cikisYedegiAlindi = false;
     adim(QStringLiteral("cikisYedegiAlindi"));
 
-    anapencere::smsHesabiYukle(adoSMS);
+    sms::smsHesabiYukle(adoSMS);
     adim(QStringLiteral("smsHesabi"));
 
     tusIslendi = false;

@@ -46,16 +46,6 @@ QString calisanSurum() {
     return QStringLiteral("v.%1.%2.%3").arg(TARVEX_VERSION_MAJOR).arg(TARVEX_VERSION_MINOR).arg(TARVEX_VERSION_PATCH);
 }
 
-QString bosluklariKirp(const QString& metin) {
-    qsizetype bas = 0;
-    qsizetype son = metin.size();
-    while (bas < son && metin.at(bas) == u' ')
-        ++bas;
-    while (son > bas && metin.at(son - 1) == u' ')
-        --son;
-    return metin.mid(bas, son - bas);
-}
-
 QString guncellemeAdresi(const QString& dosyaAdi) {
     QString site = bosluklariKirp(core::Installation::updateSiteUrl());
     if (!site.endsWith(u'/')) site += u'/';

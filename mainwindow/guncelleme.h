@@ -4,6 +4,7 @@
 // The site's text only decides whether the user is offered the update; the program downloads and runs nothing
 // itself. After the user agrees, it starts the external updater "Updateroduzaviv" that stands beside the
 // executable, by its absolute path, and ends.
+#include "core/metin.h"
 #include <QString>
 #include <functional>
 
@@ -18,7 +19,7 @@ inline const QString guncelleyiciAdi = QStringLiteral("Updateroduzaviv");
 QString calisanSurum();
 
 // The text with blanks (U+0020 only) removed from both ends; line breaks and tabs stay.
-QString bosluklariKirp(const QString& metin);
+using core::bosluklariKirp;
 
 // The address of a file of the update site: the installation's update-site address, blanks removed, ending in
 // "/roduzaviv/", followed by the file name.

@@ -14,6 +14,7 @@
 #include "mainwindow/guncelleme.h"
 #include "members/uyepencereleri.h"
 #include "reports/raporpencereleri.h"
+#include "sms/smspencereleri.h"
 #include "platform/ui/harfpayi.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     };
     anapencere::yedekRutinleri().cikisYedegi = yedek::cikisYedegi;
     excelimport::excelPencereleriniKaydet();
+    sms::smsPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;

@@ -98,6 +98,12 @@ bool frameBar::penceremde(QObject* nesne) const {
 
 IsSonucu frameBar::calistir(int toplam, const std::function<void(int)>& isle,
                             const std::function<void(bool)>& enableDrm, const QString& isMetni, YuzdeBicimi yuzde) {
+    return calistir(toplam, isle, enableDrm, [&isMetni](int) { return isMetni; }, yuzde);
+}
+
+IsSonucu frameBar::calistir(int toplam, const std::function<void(int)>& isle,
+                            const std::function<void(bool)>& enableDrm, const std::function<QString(int)>& isMetni,
+                            YuzdeBicimi yuzde) {
     if (m_calisiyor) return IsSonucu::Mesgul;
     m_durdurBayragi = false;
     // The bar takes only a maximum above its minimum: an empty set ends here, before the frame is shown.
@@ -133,7 +139,7 @@ IsSonucu frameBar::calistir(int toplam, const std::function<void(int)>& isle,
             isle(i);
             m_bar->setValue(m_bar->value() + 1);
             m_yuzde->setText(yuzdeMetni(i, toplam, yuzde));
-            m_info->setText(isMetni);
+            m_info->setText(isMetni(i));
             if (i == 1 || sonTur.elapsed() >= 15) {
                 QCoreApplication::processEvents();
                 QThread::yieldCurrentThread();

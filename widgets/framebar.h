@@ -69,6 +69,9 @@ public:
     // isMetni is the job text, yuzde the way the window words its percent text.
     IsSonucu calistir(int toplam, const std::function<void(int)>& isle, const std::function<void(bool)>& enableDrm,
                       const QString& isMetni, YuzdeBicimi yuzde = YuzdeBicimi::KesBosluklu);
+    // The same with a job text of its own for each record: isMetni(i) is shown after record i.
+    IsSonucu calistir(int toplam, const std::function<void(int)>& isle, const std::function<void(bool)>& enableDrm,
+                      const std::function<QString(int)>& isMetni, YuzdeBicimi yuzde = YuzdeBicimi::KesBosluklu);
 
 public Q_SLOTS:
     // The stop button: sets the stop flag. Does not touch the job or the frame.

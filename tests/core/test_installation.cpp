@@ -113,7 +113,9 @@ TEST_F(InstallationTest, FirstInitCreatesFoldersAndAPrivateSettingsFile) {
                                          "GuncellemeAdresi=https://www.tarvex.com.tr/\r\n"
                                          "UreticiAdresi=https://www.tarvex.com.tr/\r\n"
                                          "AgZamanAsimi=10\r\n"
-                                         "KapatmaKomutu=systemctl poweroff\r\n"));
+                                         "KapatmaKomutu=systemctl poweroff\r\n"
+                                         "SmsAdresi=\r\n"
+                                         "SmsDestekTelefonu=\r\n"));
 
     EXPECT_EQ(Installation::databasePassword(), "kopratemizlevon");
     EXPECT_EQ(Installation::helpBaseUrl(), "https://www.tarvex.com.tr/");
@@ -146,7 +148,8 @@ TEST_F(InstallationTest, InitKeepsExistingValuesAndAddsMissingKeys) {
                                          "AgZamanAsimi = 25\r\nYardimAdresi=http://yardim.local/\r\n"
                                          "GuncellemeAdresi=https://www.tarvex.com.tr/\r\n"
                                          "UreticiAdresi=https://www.tarvex.com.tr/\r\n"
-                                         "KapatmaKomutu=systemctl poweroff\r\n[Diger]\r\nx=1\r\n"));
+                                         "KapatmaKomutu=systemctl poweroff\r\nSmsAdresi=\r\n"
+                                         "SmsDestekTelefonu=\r\n[Diger]\r\nx=1\r\n"));
     EXPECT_EQ(QFile::permissions(home + "/tarvex.ini") & ownerGroupOther,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 

@@ -169,7 +169,7 @@ TEST_F(SchemaTest, ColumnsHaveTheKindsAndWidthsTheProgramWrites) {
         {"tbuser", "olusturan", K::Text, 30, false},
         {"tbuser", "silen", K::Text, 30, false},
         {"ayarlar", "ayaradi", K::Text, 100, false},
-        {"tbSMSAyar", "sifre", K::Text, 50, false},
+        {"tbSMSAyar", "sifre", K::Text, 255, false},
         {"tbSMSSablon", "sablonadi", K::Text, 100, false},
         {"tbSMSSablon", "metin", K::Memo, 0, false},
         {"tbSMSSablon", "smsKOD", K::Text, 10, false},

@@ -188,7 +188,7 @@ protected:
     // Every step of the start-up, of the settings save, of the keys nobody passes and of the windows.
     static void hepsiniCalistir() {
         baslangicGuncellemeleri();
-        for (const char* key : {"ayarlar", "tumu", "smsayar", "yetki"})
+        for (const char* key : {"ayarlar", "tumu", "smsayar", "yetki", "smssifre"})
             veritabaniGuncelleme(QString::fromLatin1(key));
         kitapPencereAdimlari();
         uyePencereAdimi();
@@ -475,6 +475,8 @@ TEST_F(SchemaUpgradeTest, WideningKeepsDataAndLeavesWideColumnsAlone) {
         {"ayarlar", "ayaradi", "varchar(50)", "ayarlar", K::Text, 100},
         {"ayarlar", "ayaradi", "varchar(100)", "ayarlar", K::Text, 100},
         {"ayarlar", "ayaradi", "varchar(120)", "ayarlar", K::Text, 120},
+        {"tbSMSAyar", "sifre", "varchar(50)", "smssifre", K::Text, 255},
+        {"tbSMSAyar", "sifre", "varchar(255)", "smssifre", K::Text, 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + c.definition);

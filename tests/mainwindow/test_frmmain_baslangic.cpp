@@ -8,7 +8,7 @@
 #include "core/kullanicipencereleri.h"
 #include "core/md5.h"
 #include "core/veritabani.h"
-#include "mainwindow/smshesabi.h"
+#include "sms/smshesabi.h"
 #include "core/yenidenbaslatma.h"
 #include "platform/db/connection.h"
 #include "platform/ini/inifile.h"
@@ -101,10 +101,10 @@ protected:
         anapencere::guncellemePencereleriniKaydet();
     }
     void TearDown() override {
-        anapencere::smsUserName.clear();
-        anapencere::smsKno.clear();
-        anapencere::smsSifre.clear();
-        anapencere::smsOriginator.clear();
+        sms::smsUserName.clear();
+        sms::smsKno.clear();
+        sms::smsSifre.clear();
+        sms::smsOriginator.clear();
         AnaPencereOrtami::TearDown();
     }
 
@@ -267,10 +267,10 @@ TEST_F(FrmMainBaslangic, AUserWithTwoRightsSeesOnlyWhatTheyAllow) {
     EXPECT_FALSE(w->adimlar().contains(QStringLiteral("frmUser")));
     EXPECT_FALSE(w->adimlar().contains(QStringLiteral("bugunPaneli")));
     EXPECT_TRUE(w->findChild<QAbstractButton*>(QStringLiteral("btnOduncGoster(0)"))->isHidden());
-    EXPECT_EQ(anapencere::smsUserName, QStringLiteral("kutuphane"));
-    EXPECT_EQ(anapencere::smsKno, QStringLiteral("77"));
-    EXPECT_EQ(anapencere::smsSifre, QStringLiteral("s1"));
-    EXPECT_EQ(anapencere::smsOriginator, QStringLiteral("OKUL"));
+    EXPECT_EQ(sms::smsUserName, QStringLiteral("kutuphane"));
+    EXPECT_EQ(sms::smsKno, QStringLiteral("77"));
+    EXPECT_EQ(sms::smsSifre, QStringLiteral("s1"));
+    EXPECT_EQ(sms::smsOriginator, QStringLiteral("OKUL"));
 
     auto* tab = w->findChild<QTabWidget*>(QStringLiteral("TabMain"));
     EXPECT_TRUE(tab->isTabVisible(6));

@@ -6,15 +6,13 @@
 #include "mainwindow/guncelleme.h"
 #include "mainwindow/hakkinda.h"
 #include "platform/ui/uikaydedici.h"
+#include "support/sahtesite.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QList>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,56 +23,8 @@ namespace {
 const QByteArray surumYolu = "/roduzaviv/roduzavivsurumZelta2.txt";
 const QByteArray mesajYolu = "/roduzaviv/hatamesaji.txt";
 
-// The update site: answers GET requests by path on 127.0.0.1 with a port chosen by the system. A path may have
-// a list of answers, one per request (the last repeats); a path without answers gets no reply at all.
-class SahteSite : public QObject {
-public:
-    struct Cevap {
-        int durum = 200;
-        QByteArray govde;
-        QByteArray tur = "text/plain";
-    };
-
-    SahteSite() {
-        m_sunucu.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_sunucu, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* soket = m_sunucu.nextPendingConnection())
-                QObject::connect(soket, &QTcpSocket::readyRead, this, [this, soket] { yanitla(soket); });
-        });
-    }
-    QString adres() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_sunucu.serverPort()); }
-    // The answers from the next request on; the list starts again from its first answer.
-    void ayarla(const QByteArray& yol, const QList<Cevap>& cevaplar) {
-        m_cevaplar.insert(yol, cevaplar);
-        m_sira.insert(yol, 0);
-    }
-    void ayarla(const QByteArray& yol, const Cevap& cevap) { ayarla(yol, QList<Cevap>{cevap}); }
-    int istekSayisi(const QByteArray& yol) const { return m_istekler.count(yol); }
-
-private:
-    void yanitla(QTcpSocket* soket) {
-        QByteArray& tampon = m_tamponlar[soket];
-        tampon += soket->readAll();
-        if (!tampon.contains("\r\n\r\n")) return;
-        const QByteArray yol = tampon.left(tampon.indexOf("\r\n")).split(' ').value(1);
-        m_tamponlar.remove(soket);
-        const int sira = m_sira[yol]++;
-        m_istekler.append(yol);
-        const QList<Cevap> liste = m_cevaplar.value(yol);
-        if (liste.isEmpty()) return; // never answered
-        const Cevap c = liste.value(std::min<qsizetype>(sira, liste.size() - 1));
-        soket->write("HTTP/1.1 " + QByteArray::number(c.durum) + " X\r\nContent-Type: " + c.tur +
-                     "\r\nContent-Length: " + QByteArray::number(c.govde.size()) + "\r\nConnection: close\r\n\r\n" +
-                     c.govde);
-        soket->disconnectFromHost();
-    }
-
-    QTcpServer m_sunucu;
-    QHash<QByteArray, QList<Cevap>> m_cevaplar;
-    QHash<QByteArray, int> m_sira;
-    QHash<QTcpSocket*, QByteArray> m_tamponlar;
-    QList<QByteArray> m_istekler;
-};
+// The update site answers GET requests by path (tests/support).
+using testdestek::SahteSite;
 
 const SahteSite::Cevap hataSayfasi{200, "<html><head><title>Ag Girisi</title></head><body>Oturum acin</body></html>",
                                    "text/html"};
