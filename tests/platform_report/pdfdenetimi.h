@@ -2,6 +2,7 @@
 // Checks of a report exported to PDF, read back with the poppler tools: where the texts stand, which fonts are
 // embedded, and page 1 as a picture under $TARVEX_ARTIFACTS for a person to look at.
 #include "platform/clock/clock.h"
+#include "support/pdfokuma.h"
 #include "platform/report/rapor.h"
 #include "platform/report/yazitipleri.h"
 
@@ -29,43 +30,11 @@ protected:
     QTemporaryDir m_klasor;
 };
 
-inline QString calistir(const QString& program, const QStringList& argumanlar) {
-    QProcess p;
-    p.start(program, argumanlar);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-struct PdfKelimesi {
-    double x0, y0, x1, y1;
-    QString metin;
-};
-
 // The words of page 1 as pdftotext places them, in points from the page's top-left corner.
-inline std::vector<PdfKelimesi> ilkSayfaKelimeleri(const QString& pdf) {
-    const QString html = calistir("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-    static const QRegularExpression desen(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<PdfKelimesi> sonuc;
-    for (auto it = desen.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        QString metin = m.captured(5);
-        metin.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
-        sonuc.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble(), metin});
-    }
-    return sonuc;
-}
+inline std::vector<PdfKelimesi> ilkSayfaKelimeleri(const QString& pdf) { return pdfKelimeleri(pdf, 1); }
 
 // The words of page 1 joined by blanks, for looking up what the binding and the engine filled in.
-inline QString ilkSayfaMetni(const std::vector<PdfKelimesi>& kelimeler) {
-    QStringList hepsi;
-    for (const PdfKelimesi& w : kelimeler) hepsi << w.metin;
-    return hepsi.join(u' ');
-}
+inline QString ilkSayfaMetni(const std::vector<PdfKelimesi>& kelimeler) { return pdfMetni(kelimeler); }
 
 // Every text the report puts on page 1 starts within 1 pt across and 2 pt down of the place its design gives
 // it (the box, its alignment and the engine's inner margin of 15 twips); of a label that wraps, its first line.
@@ -128,7 +97,7 @@ inline int metinYerleriniDenetle(rapor::Rapor& rapor, const std::vector<PdfKelim
 
 // Only the program's fonts are embedded: Liberation Sans and DejaVu Sans.
 inline void yaziTipleriniDenetle(const QString& pdf) {
-    const QString yazilar = calistir("pdffonts", {pdf});
+    const QString yazilar = aracCalistir(QStringLiteral("pdffonts"), {pdf});
     const QStringList satirlar = yazilar.split(u'\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(satirlar.isEmpty()) << pdf.toStdString();
     for (const QString& s : satirlar)
@@ -140,7 +109,7 @@ inline void ilkSayfaResmi(const QString& pdf, const QString& ad) {
     const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS");
     if (klasor.isEmpty()) return;
     QDir().mkpath(klasor);
-    calistir("pdftoppm", {"-png", "-r", "110", "-f", "1", "-l", "1", "-singlefile", pdf, QDir(klasor).filePath(ad)});
+    aracCalistir(QStringLiteral("pdftoppm"), {"-png", "-r", "110", "-f", "1", "-l", "1", "-singlefile", pdf, QDir(klasor).filePath(ad)});
 }
 
 } // namespace testdestek

@@ -37,7 +37,7 @@ TEST_F(KitapListesiKagitta, MetinlerTasarimdakiYerlerindeYazilarLiberation) {
     EXPECT_TRUE(sayfa.contains("Kürk Mantolu Madonna")) << sayfa.toStdString();
 
     // Landscape A4 and only the program's fonts.
-    const QString bilgi = testdestek::calistir("pdfinfo", {pdf});
+    const QString bilgi = testdestek::aracCalistir(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(bilgi.contains(QRegularExpression(R"(Page size:\s+84[12][.\d]* x 595[.\d]* pts \(A4\))"))) << bilgi.toStdString();
     testdestek::yaziTipleriniDenetle(pdf);
     testdestek::ilkSayfaResmi(pdf, "rapor_rprKitapList");
