@@ -1,5 +1,6 @@
 #include "platform/db/jetdate.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 namespace db {
@@ -39,6 +40,18 @@ bool readTime(const QString& text, qsizetype pos, QTime& time) {
     return time.isValid();
 }
 
+// Local times are made by the C library, which looks the zone file up again on every call while TZ is unset (a
+// stat of it per date read). Naming the same file once lets it keep what it read: a report of thousands of dates
+// no longer reads the disk for each.
+void keepLocalZone() {
+    static const bool done = [] {
+        if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+            qputenv("TZ", ":/etc/localtime");
+        return true;
+    }();
+    (void)done;
+}
+
 } // namespace
 
 double toSerial(const QDate& day) {
@@ -72,6 +85,7 @@ QDateTime fromSerial(double serial) {
     }
     const QDate day = epoch().addDays(days);
     if (!day.isValid()) return QDateTime();
+    keepLocalZone();
     return QDateTime(day, QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs)));
 }
 
@@ -116,6 +130,7 @@ QDateTime parseDateText(const QString& input) {
             ++pos;
         if (!readTime(text, pos, time)) return QDateTime();
     }
+    keepLocalZone();
     return QDateTime(date, time);
 }
 

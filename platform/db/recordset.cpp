@@ -12,10 +12,15 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <new>
 #include <sqlite3.h>
+#include <type_traits>
 
 namespace db {
 namespace {
@@ -265,24 +270,85 @@ QString quoted(const QString& name) {
     return u'"' + q + u'"';
 }
 
-// The rows of a result as SQLite gives them: one cell per field, numbers in place and texts as their UTF-8 bytes in
-// one buffer; a value is made only when it is asked for. Cells written through the recordset (an update, an added
-// row) hold the value as made. Copied rows share the buffer of the store they come from.
+// Memory blocks of the row stores. A list is often read again and again (every "list" press), and fresh memory
+// costs a page fault per page on first touch; blocks given back are kept for the next result, up to a limit.
+class BlockPool {
+public:
+    static constexpr size_t kSize = size_t(256) << 10;
+    static char* take() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex());
+            auto& f = free();
+            if (!f.empty()) {
+                char* p = f.back();
+                f.pop_back();
+                return p;
+            }
+        }
+        return static_cast<char*>(::operator new(kSize));
+    }
+    static void give(char* p) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex());
+            auto& f = free();
+            if (f.size() < kKept) {
+                f.push_back(p);
+                return;
+            }
+        }
+        ::operator delete(p);
+    }
+
+private:
+    static constexpr size_t kKept = 256; // 64 MiB
+    // Made once and never destroyed: a result still held by a static object goes back at exit, after the
+    // statics of this file are gone.
+    static std::mutex& mutex() {
+        static auto* m = new std::mutex;
+        return *m;
+    }
+    static std::vector<char*>& free() {
+        static auto* f = new std::vector<char*>;
+        return *f;
+    }
+};
+
+struct PooledBlock {
+    void operator()(char* p) const { BlockPool::give(p); }
+};
+using Block = std::unique_ptr<char, PooledBlock>;
+
+// The rows of a result as SQLite gives them: one cell per field, numbers in place and texts as their UTF-8 bytes; a
+// value is made only when it is asked for. Cells written through the recordset (an update, an added row) hold the
+// value as made. Cells and bytes live in fixed-size blocks that never move, so a growing result is never copied.
+// Copied rows share the bytes of the store they come from.
 class RowStore {
 public:
+    RowStore() { reset(0); }
     void reset(size_t width) {
         m_width = width;
         m_rows = 0;
-        m_cells.clear();
+        m_blocks.clear();
+        // As many rows to a block as fit, a power of two so that finding a row is a shift.
+        // A block holds 16,384 cells; SQLite as built gives at most 2,000 columns.
+        if (width * sizeof(Cell) > BlockPool::kSize)
+            throw DbError(QStringLiteral("Too many fields defined."));
+        m_rowShift = 0;
+        while ((size_t(2) << m_rowShift) * std::max<size_t>(width, 1) * sizeof(Cell) <= BlockPool::kSize)
+            ++m_rowShift;
         m_values.clear();
-        m_bytes = std::make_shared<std::string>();
+        m_bytes = std::make_shared<Bytes>();
     }
     size_t size() const { return m_rows; }
     size_t appendRow() {
-        m_cells.resize(m_cells.size() + m_width);
+        if ((m_rows & rowMask()) == 0)
+            m_blocks.emplace_back(BlockPool::take());
+        Cell* cells = rowCells(m_rows);
+        for (size_t c = 0; c < m_width; ++c)
+            new (cells + c) Cell();
         return m_rows++;
     }
-    void reserveRows(size_t rows) { m_cells.reserve(rows * m_width); }
+    void reserveRows(size_t rows) { m_blocks.reserve((rows >> m_rowShift) + 1); }
 
     // Keeps the column of the current step of st as it comes.
     void read(size_t row, size_t col, sqlite3_stmt* st, int c, const FieldInfo& f) {
@@ -315,7 +381,7 @@ public:
         m_values.push_back(std::move(v));
     }
     QVariant get(size_t row, size_t col, const FieldInfo& f) const {
-        const Cell& cell = m_cells[row * m_width + col];
+        const Cell& cell = at(row, col);
         switch (cell.kind) {
         case Kind::Null:
             return QVariant();
@@ -332,13 +398,13 @@ public:
             return cell.kind == Kind::Integer ? QVariant(qlonglong(cell.i)) : QVariant(cell.f);
         }
         case Kind::Text: {
-            QString s = QString::fromUtf8(m_bytes->data() + cell.offset, qsizetype(cell.length));
+            QString s = QString::fromUtf8(m_bytes->at(cell.offset, cell.length), qsizetype(cell.length));
             if (f.kind == FieldKind::Text && f.fixedWidth && s.size() < f.definedSize)
                 s += QString(f.definedSize - s.size(), u' ');
             return s;
         }
         case Kind::Blob:
-            return QByteArray(m_bytes->data() + cell.offset, qsizetype(cell.length));
+            return QByteArray(m_bytes->at(cell.offset, cell.length), qsizetype(cell.length));
         }
         return QVariant();
     }
@@ -359,7 +425,7 @@ public:
             m_bytes = other.m_bytes;
         const size_t mine = appendRow();
         for (size_t c = 0; c < m_width; ++c) {
-            const Cell& cell = other.m_cells[r * other.m_width + c];
+            const Cell& cell = other.at(r, c);
             if (cell.kind == Kind::Value || ((cell.kind == Kind::Text || cell.kind == Kind::Blob) && m_bytes != other.m_bytes))
                 set(mine, c, other.get(r, c, fields[c]));
             else
@@ -375,25 +441,62 @@ private:
         union {
             qint64 i;
             double f;
-            quint64 offset;
+            quint64 offset; // block number in the high half, place in the block in the low half
             quint64 value;
         };
         Cell() : i(0) {}
     };
-    Cell& at(size_t row, size_t col) { return m_cells[row * m_width + col]; }
+    // Text and blob bytes in pooled blocks; a value longer than a block gets memory of its own.
+    struct Bytes {
+        static constexpr size_t kBlock = BlockPool::kSize;
+        std::vector<Block> blocks;
+        std::vector<std::unique_ptr<char[]>> large;
+        size_t used = kBlock; // in the last block
+        quint64 append(const char* p, size_t n) {
+            if (n > kBlock) {
+                large.emplace_back(new char[n]);
+                std::memcpy(large.back().get(), p, n);
+                // Large values are numbered after every possible block.
+                return (quint64(0x80000000u | quint32(large.size() - 1))) << 32;
+            }
+            if (used + n > kBlock) {
+                blocks.emplace_back(BlockPool::take());
+                used = 0;
+            }
+            std::memcpy(blocks.back().get() + used, p, n);
+            const quint64 where = (quint64(blocks.size() - 1) << 32) | quint64(used);
+            used += n;
+            return where;
+        }
+        // An empty value keeps no bytes: it reads from an empty text.
+        const char* at(quint64 where, quint32 length) const {
+            if (length == 0)
+                return "";
+            const quint32 block = quint32(where >> 32);
+            if (block & 0x80000000u)
+                return large[block & 0x7fffffffu].get();
+            return blocks[block].get() + (where & 0xffffffffu);
+        }
+    };
+    size_t rowMask() const { return (size_t(1) << m_rowShift) - 1; }
+    Cell* rowCells(size_t row) const {
+        return reinterpret_cast<Cell*>(m_blocks[row >> m_rowShift].get()) + (row & rowMask()) * m_width;
+    }
+    Cell& at(size_t row, size_t col) { return rowCells(row)[col]; }
+    const Cell& at(size_t row, size_t col) const { return rowCells(row)[col]; }
     void keepBytes(Cell& cell, Kind kind, const char* p, int n) {
         cell.kind = kind;
-        cell.offset = m_bytes->size();
         cell.length = quint32(n);
-        if (n > 0)
-            m_bytes->append(p, size_t(n));
+        cell.offset = n > 0 ? m_bytes->append(p, size_t(n)) : 0;
     }
 
+    static_assert(std::is_trivially_destructible_v<Cell>, "cells are dropped with their block");
     size_t m_width = 0;
     size_t m_rows = 0;
-    std::vector<Cell> m_cells;
+    size_t m_rowShift = 0;
+    std::vector<Block> m_blocks;
     std::vector<QVariant> m_values;
-    std::shared_ptr<std::string> m_bytes = std::make_shared<std::string>();
+    std::shared_ptr<Bytes> m_bytes = std::make_shared<Bytes>();
 };
 
 // The fields of a statement's result, worked out once per prepared statement.

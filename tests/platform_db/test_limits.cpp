@@ -240,3 +240,43 @@ TEST_F(LayerLimits, LongTextsTranslateWhole) {
 }
 
 } // namespace
+
+// A result of many rows and long values reads back whole: every row keeps its own values across the store's
+// blocks, values longer than a block read back entire, and edits and added rows land on the right row; a second
+// result read after the first is gone gets the same values in reused memory.
+TEST_F(LayerLimits, LargeResultsKeepEveryRowAndLongValue) {
+    cn.execute(QStringLiteral("CREATE TABLE metin (id COUNTER PRIMARY KEY, n long, ad varchar(50), uzun memo)"));
+    const int rows = 5000;
+    const QString big(300 * 1024, u'ş');
+    Transaction t(cn);
+    for (int i = 0; i < rows; ++i)
+        cn.execute(QStringLiteral("INSERT INTO metin (n, ad, uzun) VALUES (?, ?, ?)"),
+                   {i, QStringLiteral("ad %1").arg(i), i % 1000 == 7 ? big : QStringLiteral("kısa %1").arg(i)});
+    t.commit();
+    for (int pass = 0; pass < 2; ++pass) {
+        Recordset rs;
+        rs.open(QStringLiteral("select * from metin order by n"), cn);
+        ASSERT_EQ(rs.recordCount(), rows);
+        for (int i = 0; i < rows; i += 499) {
+            EXPECT_EQ(rs.valueAt(i, 1).toInt(), i);
+            EXPECT_EQ(rs.valueAt(i, 2).toString(), QStringLiteral("ad %1").arg(i));
+        }
+        for (int i = 7; i < rows; i += 1000)
+            EXPECT_EQ(rs.valueAt(i, 3).toString(), big) << i;
+        EXPECT_EQ(rs.valueAt(rows - 1, 3).toString(), QStringLiteral("kısa %1").arg(rows - 1));
+
+        rs.moveLast();
+        rs.setValue(QStringLiteral("ad"), QStringLiteral("son"));
+        rs.update();
+        rs.addNew();
+        rs.setValue(QStringLiteral("n"), rows);
+        rs.setValue(QStringLiteral("ad"), QStringLiteral("yeni"));
+        rs.update();
+        EXPECT_EQ(rs.recordCount(), rows + 1);
+        EXPECT_EQ(rs.valueAt(rows - 1, 2).toString(), QStringLiteral("son"));
+        EXPECT_EQ(rs.valueAt(rows, 2).toString(), QStringLiteral("yeni"));
+        EXPECT_EQ(rs.valueAt(rows - 2, 2).toString(), QStringLiteral("ad %1").arg(rows - 2));
+        cn.execute(QStringLiteral("DELETE FROM metin WHERE n = ?"), {rows});
+        cn.execute(QStringLiteral("UPDATE metin SET ad = ? WHERE n = ?"), {QStringLiteral("ad %1").arg(rows - 1), rows - 1});
+    }
+}
