@@ -1,0 +1,61 @@
+#include "bulk/toplupencereleri.h"
+
+#include "bulk/frmtoplukitap.h"
+#include "core/pencereler.h"
+#include "core/veritabani.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace toplu {
+
+void topluPencereleriniKaydet() {
+    core::Pencereler::kaydet(QStringLiteral("frmTopluKitap"), [] { return new frmTopluKitap; });
+}
+
+QStringList degerListesi(const QString& sql, const QString& bosKayit) {
+    db::Connection cn;
+    cn.open(core::baglantiCumlesi());
+    db::Recordset rs;
+    rs.open(sql, cn, db::CursorType::ForwardOnly, db::LockType::ReadOnly);
+    QStringList degerler;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant v = rs.value(0);
+        if (v.isNull()) continue;
+        const QString metin = v.toString();
+        if (metin.isEmpty()) {
+            if (!bosKayit.isEmpty()) degerler << bosKayit;
+        } else {
+            degerler << metin;
+        }
+    }
+    return degerler;
+}
+
+void listeDoldur(QComboBox* kutu, const QStringList& degerler) {
+    kutu->clear();
+    kutu->addItems(degerler);
+    kutu->setCurrentIndex(-1);
+    kutu->setEditText(QString());
+}
+
+QComboBox* secimKutusu(QWidget* ust, const QString& ad, const QStringList& secenekler) {
+    auto* k = new QComboBox(ust);
+    k->setObjectName(ad);
+    k->addItems(secenekler);
+    k->setCurrentIndex(0);
+    return k;
+}
+
+QComboBox* veriKutusu(QWidget* ust, const QString& ad) {
+    auto* k = new QComboBox(ust);
+    k->setObjectName(ad);
+    k->setEditable(true);
+    k->setInsertPolicy(QComboBox::NoInsert);
+    k->setMinimumWidth(200);
+    return k;
+}
+
+} // namespace toplu
