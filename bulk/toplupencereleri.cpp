@@ -1,6 +1,7 @@
 #include "bulk/toplupencereleri.h"
 
 #include "bulk/frmtoplukitap.h"
+#include "bulk/frmtopluraf.h"
 #include "core/pencereler.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
@@ -13,6 +14,7 @@ namespace toplu {
 
 void topluPencereleriniKaydet() {
     core::Pencereler::kaydet(QStringLiteral("frmTopluKitap"), [] { return new frmTopluKitap; });
+    core::Pencereler::kaydet(QStringLiteral("frmTopluRaf"), [] { return new frmTopluRaf; });
 }
 
 QStringList degerListesi(const QString& sql, const QString& bosKayit) {
