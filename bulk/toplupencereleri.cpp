@@ -2,6 +2,7 @@
 
 #include "bulk/frmtoplukitap.h"
 #include "bulk/frmtopluraf.h"
+#include "bulk/frmtopluuye.h"
 #include "core/pencereler.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
@@ -15,6 +16,7 @@ namespace toplu {
 void topluPencereleriniKaydet() {
     core::Pencereler::kaydet(QStringLiteral("frmTopluKitap"), [] { return new frmTopluKitap; });
     core::Pencereler::kaydet(QStringLiteral("frmTopluRaf"), [] { return new frmTopluRaf; });
+    core::Pencereler::kaydet(QStringLiteral("frmTopluUye"), [] { return new frmTopluUye; });
 }
 
 QStringList degerListesi(const QString& sql, const QString& bosKayit) {

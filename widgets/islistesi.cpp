@@ -248,6 +248,10 @@ void IsListesi::setArama(const QString& aramaCumlesi, const QString& yenilemeBas
     m_yenilemeBasi = yenilemeBasi;
 }
 
+void IsListesi::setUyariSeridi(uyariSeridi* serit) {
+    m_serit = serit;
+}
+
 void IsListesi::setFrameBar(frameBar* cerceve) {
     m_cerceve = cerceve;
     if (cerceve) cerceve->setListe(this);

@@ -105,7 +105,7 @@ public:
     // Releasing the mouse highlights the current row across all columns (sec).
     void setBirakincaSec(bool sec) { m_birakincaSec = sec; }
     // The not-found strip the add starts and stops; nullptr for none.
-    void setUyariSeridi(uyariSeridi* serit) { m_serit = serit; }
+    void setUyariSeridi(uyariSeridi* serit);
     // The progress frame the loads run in.
     void setFrameBar(frameBar* cerceve);
     frameBar* cerceve() const { return m_cerceve; }
