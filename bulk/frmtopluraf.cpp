@@ -183,26 +183,8 @@ void frmTopluRaf::degistir() {
 }
 
 bool frmTopluRaf::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
-        auto* tus = static_cast<QKeyEvent*>(olay);
-        if (!(tus->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-            switch (tus->key()) {
-            case Qt::Key_F1:
-                core::yardimAc(objectName());
-                return true;
-            case Qt::Key_F2:
-                bar_ButtonClick(QStringLiteral("duzelt"));
-                return true;
-            case Qt::Key_F6:
-                bar_ButtonClick(QStringLiteral("atemizle"));
-                return true;
-            case Qt::Key_Escape:
-                reject();
-                return true;
-            default:
-                break;
-            }
-        }
-    }
+    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay) &&
+        toplu::duzTusu(this, static_cast<QKeyEvent*>(olay)))
+        return true;
     return core::KayitPenceresi::eventFilter(nesne, olay);
 }

@@ -3,12 +3,16 @@
 #include "bulk/frmtoplukitap.h"
 #include "bulk/frmtopluraf.h"
 #include "bulk/frmtopluuye.h"
+#include "bulk/frmtopluuyegrp.h"
 #include "core/pencereler.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include "core/kayitpenceresi.h"
+#include "core/ortakislemler.h"
 #include <QLineEdit>
 
 namespace toplu {
@@ -17,6 +21,27 @@ void topluPencereleriniKaydet() {
     core::Pencereler::kaydet(QStringLiteral("frmTopluKitap"), [] { return new frmTopluKitap; });
     core::Pencereler::kaydet(QStringLiteral("frmTopluRaf"), [] { return new frmTopluRaf; });
     core::Pencereler::kaydet(QStringLiteral("frmTopluUye"), [] { return new frmTopluUye; });
+    core::Pencereler::kaydet(QStringLiteral("frmTopluUyeGrp"), [] { return new frmTopluUyeGrp; });
+}
+
+bool duzTusu(core::KayitPenceresi* pencere, QKeyEvent* tus) {
+    if (tus->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
+    switch (tus->key()) {
+    case Qt::Key_F1:
+        core::yardimAc(pencere->objectName());
+        return true;
+    case Qt::Key_F2:
+        pencere->bar_ButtonClick(QStringLiteral("duzelt"));
+        return true;
+    case Qt::Key_F6:
+        pencere->bar_ButtonClick(QStringLiteral("atemizle"));
+        return true;
+    case Qt::Key_Escape:
+        pencere->reject();
+        return true;
+    default:
+        return false;
+    }
 }
 
 QStringList degerListesi(const QString& sql, const QString& bosKayit) {

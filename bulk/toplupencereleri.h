@@ -5,7 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+class QKeyEvent;
+namespace core {
+class KayitPenceresi;
+}
+
 namespace toplu {
+
+// The keys of the bulk windows without a list: F1 the help page, F2 "duzelt", F6 "atemizle", Esc closes. True
+// when the key was taken.
+bool duzTusu(core::KayitPenceresi* pencere, QKeyEvent* tus);
 
 void topluPencereleriniKaydet();
 
