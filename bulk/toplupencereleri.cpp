@@ -4,6 +4,7 @@
 #include "bulk/frmtopluraf.h"
 #include "bulk/frmtopluuye.h"
 #include "bulk/frmtopluuyegrp.h"
+#include "bulk/toplusilpenceresi.h"
 #include "core/pencereler.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
@@ -22,6 +23,8 @@ void topluPencereleriniKaydet() {
     core::Pencereler::kaydet(QStringLiteral("frmTopluRaf"), [] { return new frmTopluRaf; });
     core::Pencereler::kaydet(QStringLiteral("frmTopluUye"), [] { return new frmTopluUye; });
     core::Pencereler::kaydet(QStringLiteral("frmTopluUyeGrp"), [] { return new frmTopluUyeGrp; });
+    core::Pencereler::kaydet(QStringLiteral("frmTopluKitapSil"), [] { return new frmTopluKitapSil; });
+    core::Pencereler::kaydet(QStringLiteral("frmTopluUyeSil"), [] { return new frmTopluUyeSil; });
 }
 
 bool duzTusu(core::KayitPenceresi* pencere, QKeyEvent* tus) {

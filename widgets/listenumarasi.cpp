@@ -24,3 +24,19 @@ QString uyeListeNumarasi(const QString& eklenecek, bool okuyucu) {
 }
 
 } // namespace widgets
+
+namespace widgets {
+
+QString numaraDegeri(const QString& metin) {
+    QString rakamlar;
+    int i = 0;
+    while (i < metin.size() && metin.at(i) == u' ')
+        ++i;
+    for (; i < metin.size() && metin.at(i).isDigit() && metin.at(i).unicode() < 128; ++i)
+        rakamlar += metin.at(i);
+    while (rakamlar.size() > 1 && rakamlar.startsWith(u'0'))
+        rakamlar.remove(0, 1);
+    return rakamlar.isEmpty() ? QStringLiteral("0") : rakamlar;
+}
+
+} // namespace widgets

@@ -20,3 +20,11 @@ QString kitapListeNumarasi(QString& kutuMetni, bool okuyucu, bool bulformu);
 QString uyeListeNumarasi(const QString& eklenecek, bool okuyucu);
 
 } // namespace widgets
+
+namespace widgets {
+
+// The whole number the leading digits of a text give (blanks before them skipped), written without leading zeros;
+// "0" when the text does not start with a digit.
+QString numaraDegeri(const QString& metin);
+
+} // namespace widgets
