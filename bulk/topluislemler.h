@@ -57,3 +57,12 @@ int kitaplariSil(const QString& silen, const QDate& bugun);
 int uyeleriSil(const QString& silen, const QDate& bugun);
 
 } // namespace toplu
+
+namespace toplu {
+
+// Stores a picture file byte for byte as the member's photo in the store. The new file takes the old one's place
+// only when it is written whole, so a failed copy keeps the earlier photo. When the first try fails the store
+// folder is made and the copy tried once more. True when the photo was stored.
+bool fotoKaydet(const QString& kaynak, qint32 uyeId);
+
+} // namespace toplu

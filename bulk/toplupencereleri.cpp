@@ -4,6 +4,7 @@
 #include "bulk/frmtopluraf.h"
 #include "bulk/frmtopluuye.h"
 #include "bulk/frmtopluuyegrp.h"
+#include "bulk/frmtopluuyefoto.h"
 #include "bulk/toplusilpenceresi.h"
 #include "core/pencereler.h"
 #include "core/veritabani.h"
@@ -25,6 +26,7 @@ void topluPencereleriniKaydet() {
     core::Pencereler::kaydet(QStringLiteral("frmTopluUyeGrp"), [] { return new frmTopluUyeGrp; });
     core::Pencereler::kaydet(QStringLiteral("frmTopluKitapSil"), [] { return new frmTopluKitapSil; });
     core::Pencereler::kaydet(QStringLiteral("frmTopluUyeSil"), [] { return new frmTopluUyeSil; });
+    core::Pencereler::kaydet(QStringLiteral("frmTopluUyeFoto"), [] { return new frmTopluUyeFoto; });
 }
 
 bool duzTusu(core::KayitPenceresi* pencere, QKeyEvent* tus) {
