@@ -257,3 +257,39 @@ TEST_F(TopluSil, ColumnWidthsAreKeptUnderTheirCaptions) {
     w = ac<frmTopluKitapSil>("frmTopluKitapSil");
     EXPECT_EQ(w->gridUyeler()->columnWidth(2), 300);
 }
+
+#include "circulation/oduncislemleri.h"
+
+TEST_F(TopluSil, LendingAndTakingBackMoveTheListedMarks) {
+    const int k = kitap(QStringLiteral("0000000000001"), QStringLiteral("K"));
+    const int kopyaId = kopya(k, QStringLiteral("1"));
+    const int u = uye(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("5-A"));
+    auto* kw = ac<frmTopluKitapSil>("frmTopluKitapSil");
+    yaz(kw, QStringLiteral("1"));
+    kw->reject();
+    auto* uw = ac<frmTopluUyeSil>("frmTopluUyeSil");
+    yaz(uw, QStringLiteral("1"));
+    EXPECT_EQ(isaret(QStringLiteral("kitap"), k), 1);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), u), 1);
+
+    db::Connection cn;
+    cn.open(core::baglantiCumlesi());
+    dolasim::oduncVer(cn, {u, {kopyaId}, QDate(2024, 3, 15), QDate(2024, 3, 30), QStringLiteral("admin")});
+    EXPECT_EQ(isaret(QStringLiteral("kitap"), k), 2);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), u), 2);
+    uw->grid();
+    EXPECT_EQ(liste(uw).value(QStringLiteral("1")), "Üyede ödünç Kitap Mevcut Silinemez");
+    // The delete now leaves both.
+    ui->answerText(QStringLiteral("gizli")).answerButton(Ui::Yes);
+    uw->bar_ButtonClick(QStringLiteral("sil"));
+    EXPECT_FALSE(tek(QStringLiteral("select silindi from uye where id=?"), {u}).toBool());
+
+    const int oduncId = tek(QStringLiteral("select max(id) from odunc")).toInt();
+    dolasim::geriAl(cn, {kopyaId, oduncId, u, 0.0, QStringLiteral("admin")});
+    EXPECT_EQ(isaret(QStringLiteral("kitap"), k), 1);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), u), 1);
+    // A Null mark is left alone by the desk and by a listed member's lend.
+    calistir(QStringLiteral("update uye set silinecek=null where id=?"), {u});
+    dolasim::oduncVer(cn, {u, {kopyaId}, QDate(2024, 3, 15), QDate(2024, 3, 30), QStringLiteral("admin")});
+    EXPECT_EQ(isaret(QStringLiteral("uye"), u), -1);
+}
