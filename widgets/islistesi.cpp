@@ -401,10 +401,16 @@ void IsListesi::kayitYaz(int satir, const db::Recordset& kayit) {
 }
 
 bool IsListesi::kayitAra(const QVariantList& degerler, const std::function<void(const db::Recordset&)>& bulundu) {
-    db::Connection cn;
-    cn.open(core::baglantiCumlesi());
+    const QString cumle = core::baglantiCumlesi();
+    if (!m_baglanti || m_baglantiCumlesi != cumle) {
+        m_baglanti.reset();
+        auto cn = std::make_unique<db::Connection>();
+        cn->open(cumle);
+        m_baglanti = std::move(cn);
+        m_baglantiCumlesi = cumle;
+    }
     db::Recordset rs;
-    rs.open(m_aramaCumlesi, cn, db::CursorType::ForwardOnly, db::LockType::ReadOnly, degerler);
+    rs.open(m_aramaCumlesi, *m_baglanti, db::CursorType::ForwardOnly, db::LockType::ReadOnly, degerler);
     if (rs.eof()) return false;
     if (bulundu) bulundu(rs);
     return true;

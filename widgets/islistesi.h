@@ -39,8 +39,9 @@
 #include <vector>
 
 namespace db {
+class Connection;
 class Recordset;
-}
+} // namespace db
 
 namespace widgets {
 
@@ -234,6 +235,9 @@ private:
     QPointer<frameBar> m_cerceve;
     QString m_hataKodu;
     bool m_yukleniyor = false;
+    // The lookups' connection, opened at the first lookup and kept while the list lives.
+    std::unique_ptr<db::Connection> m_baglanti;
+    QString m_baglantiCumlesi;
     // The key cell's text and the trimmed id, each to its rows (usually one).
     QHash<QString, std::vector<Satir*>> m_anahtarDizini;
     QHash<QString, std::vector<Satir*>> m_idDizini;
