@@ -237,27 +237,15 @@ void frmTopluKitap::cmdBarBul_ButtonClick(const QString& anahtar) {
 }
 
 void frmTopluKitap::bar_ButtonClick(const QString& anahtar) {
-    if (m_liste->calisiyor()) return;
+    if (m_liste->calisiyor() || ortakKomut(anahtar)) return;
     if (anahtar == QLatin1String("duzelt")) {
         guncelle();
-    } else if (anahtar == QLatin1String("ltemizle")) {
-        m_liste->temizle();
     } else if (anahtar == QLatin1String("atemizle")) {
         sifirla();
-    } else if (anahtar == QLatin1String("sepet")) {
-        if (araAc(1, 5)) SepetYukle();
-    } else if (anahtar == QLatin1String("kapat")) {
-        reject();
-    } else if (anahtar == QLatin1String("yardim")) {
-        core::yardimAc(objectName());
     }
 }
 
 void frmTopluKitap::guncelle() {
-    if (m_liste->satirSayisi() == 0) {
-        uyar(QStringLiteral("Lütfen değişiklik yapmak istediğiniz kayıtları listeye ekleyiniz"), nullptr);
-        return;
-    }
     QList<toplu::Atama> atamalar;
     auto metin = [&](QComboBox* k, const char* sutun) {
         if (!k->currentText().isEmpty()) atamalar.append({QString::fromLatin1(sutun), k->currentText().trimmed()});
@@ -272,24 +260,8 @@ void frmTopluKitap::guncelle() {
     bayrak(m_cmbOdunc, "sabit");
     bayrak(m_cmbFotokopi, "fotokopi");
     bayrak(m_cmbVip, "vip");
-    if (atamalar.isEmpty()) {
-        uyar(QStringLiteral("Hiçbir değişiklik yapılmadı"), nullptr);
-        return;
-    }
-    if (Ui::message(core::programBasligi(),
-                    QStringLiteral("Yaptığınız değişiklikler listedeki tüm kitap kayıtlarına uygulanacak devam etmek "
-                                   "istiyormusnuz?"),
-                    Ui::Yes | Ui::No, Ui::Icon::Question) != Ui::Yes)
-        return;
-    const QList<qint32> idler = m_liste->isaretliIdler();
-    if (idler.isEmpty()) {
-        uyar(QStringLiteral("Hiçbir değişiklik yapılmadı"), nullptr);
-        return;
-    }
-    try {
-        toplu::idlereUygula(QStringLiteral("kitap"), atamalar, idler);
-        m_liste->listeYenile(idler);
-    } catch (const db::DbError&) {
-        core::hataGoster(QStringLiteral("TopluKitap002"));
-    }
+    isaretlilereUygula(QStringLiteral("kitap"), atamalar,
+                       QStringLiteral("Yaptığınız değişiklikler listedeki tüm kitap kayıtlarına uygulanacak devam "
+                                      "etmek istiyormusnuz?"),
+                       QStringLiteral("TopluKitap002"));
 }

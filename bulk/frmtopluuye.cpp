@@ -34,6 +34,7 @@ QString sinifSozcugu() {
 } // namespace
 
 frmTopluUye::frmTopluUye(QWidget* parent) : toplu::UyeListePenceresi(parent, 4, QStringLiteral("cmbSinifEkle")) {
+    m_sepetTipi = 2;
     setObjectName(QStringLiteral("frmTopluUye"));
     setWindowTitle(QStringLiteral("Toplu Üye Bilgisi Güncelleme"));
     kayitCubuguKur({{u"duzelt", u"Değişiklikleri Güncelle[F2]", u"Değişikliklerin uygulanması için tıklayınız"},
@@ -149,49 +150,19 @@ void frmTopluUye::sifirla() {
 }
 
 void frmTopluUye::bar_ButtonClick(const QString& anahtar) {
-    if (m_liste->calisiyor()) return;
+    if (m_liste->calisiyor() || ortakKomut(anahtar)) return;
     if (anahtar == QLatin1String("duzelt")) {
         guncelle();
-    } else if (anahtar == QLatin1String("ltemizle")) {
-        m_liste->temizle();
     } else if (anahtar == QLatin1String("atemizle")) {
         sifirla();
-    } else if (anahtar == QLatin1String("sepet")) {
-        if (araAc(2, 7)) SepetYukle();
-    } else if (anahtar == QLatin1String("kapat")) {
-        reject();
-    } else if (anahtar == QLatin1String("yardim")) {
-        core::yardimAc(objectName());
     }
 }
 
 void frmTopluUye::guncelle() {
-    if (m_liste->satirSayisi() == 0) {
-        uyar(QStringLiteral("Lütfen değişiklik yapmak istediğiniz kayıtları listeye ekleyiniz"), nullptr);
-        return;
-    }
-    const QList<toplu::Atama> atamalar = m_alanlar->atamalar();
-    if (atamalar.isEmpty()) {
-        uyar(QStringLiteral("Hiçbir değişiklik yapılmadı"), nullptr);
-        return;
-    }
-    if (Ui::message(core::programBasligi(),
-                    QStringLiteral("Yaptığınız değişiklikler listedeki seçilen tüm üye kayıtlarına uygulanacak devam "
-                                   "etmek istiyormusnuz?"),
-                    Ui::Yes | Ui::No, Ui::Icon::Question) != Ui::Yes)
-        return;
-    const QList<qint32> idler = m_liste->isaretliIdler();
-    if (idler.isEmpty()) {
-        uyar(QStringLiteral("Hiçbir değişiklik yapılmadı"), nullptr);
-        return;
-    }
-    try {
-        toplu::idlereUygula(QStringLiteral("uye"), atamalar, idler);
-        m_liste->listeYenile(idler);
-    } catch (const db::DbError&) {
-        core::hataGoster(QStringLiteral("TopluUye002"));
-        return;
-    }
-    Ui::message(core::programBasligi(), QStringLiteral("Değişiklikler Tamamlandı. Lütfen Listenizi Kontrol Ediniz"),
-                Ui::Ok, Ui::Icon::Information);
+    if (isaretlilereUygula(QStringLiteral("uye"), m_alanlar->atamalar(),
+                           QStringLiteral("Yaptığınız değişiklikler listedeki seçilen tüm üye kayıtlarına uygulanacak "
+                                          "devam etmek istiyormusnuz?"),
+                           QStringLiteral("TopluUye002")))
+        Ui::message(core::programBasligi(), QStringLiteral("Değişiklikler Tamamlandı. Lütfen Listenizi Kontrol Ediniz"),
+                    Ui::Ok, Ui::Icon::Information);
 }

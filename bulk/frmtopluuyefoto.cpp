@@ -56,6 +56,7 @@ constexpr int fotoSutunu = 5;
 } // namespace
 
 frmTopluUyeFoto::frmTopluUyeFoto(QWidget* parent) : toplu::UyeListePenceresi(parent, 9, QStringLiteral("cmbSinif")) {
+    m_sepetTipi = 2;
     setObjectName(QStringLiteral("frmTopluUyeFoto"));
     setWindowTitle(QStringLiteral("Toplu Üye Fotoğraf Güncelleme"));
     kayitCubuguKur({{u"fototara", u"Klasörü Tara[F6]"},
@@ -450,7 +451,7 @@ bool frmTopluUyeFoto::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void frmTopluUyeFoto::bar_ButtonClick(const QString& anahtar) {
-    if (m_liste->calisiyor()) return;
+    if (m_liste->calisiyor() || ortakKomut(anahtar)) return;
     if (anahtar == QLatin1String("fototara")) {
         fototara();
     } else if (anahtar == QLatin1String("duzelt")) {
@@ -459,13 +460,5 @@ void frmTopluUyeFoto::bar_ButtonClick(const QString& anahtar) {
         fotolariIsle(false);
     } else if (anahtar == QLatin1String("silinenfotosil")) {
         silinenFotolariSil();
-    } else if (anahtar == QLatin1String("ltemizle")) {
-        m_liste->temizle();
-    } else if (anahtar == QLatin1String("sepet")) {
-        if (araAc(2, 7)) SepetYukle();
-    } else if (anahtar == QLatin1String("kapat")) {
-        reject();
-    } else if (anahtar == QLatin1String("yardim")) {
-        core::yardimAc(objectName());
     }
 }

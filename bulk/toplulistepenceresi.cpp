@@ -1,6 +1,8 @@
 #include "bulk/toplulistepenceresi.h"
 
 #include "core/frmara.h"
+#include "platform/db/dberror.h"
+#include "platform/ui/ui.h"
 #include "core/ortakislemler.h"
 #include "core/pencereler.h"
 #include "widgets/framebar.h"
@@ -82,6 +84,48 @@ QToolBar* TopluListePenceresi::bulCubuguKur(
 void TopluListePenceresi::barBas(const QString& anahtar) {
     QAction* eylem = m_bar ? m_bar->findChild<QAction*>(anahtar) : nullptr;
     if (eylem && eylem->isVisible() && eylem->isEnabled()) eylem->trigger();
+}
+
+bool TopluListePenceresi::ortakKomut(const QString& anahtar) {
+    if (anahtar == QLatin1String("ltemizle")) {
+        m_liste->temizle();
+    } else if (anahtar == QLatin1String("sepet")) {
+        if (araAc(m_sepetTipi, m_sepetTipi == 1 ? 5 : 7)) SepetYukle();
+    } else if (anahtar == QLatin1String("kapat")) {
+        reject();
+    } else if (anahtar == QLatin1String("yardim")) {
+        core::yardimAc(objectName());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool TopluListePenceresi::isaretlilereUygula(const QString& tablo, const QList<Atama>& atamalar, const QString& soru,
+                                             const QString& hataKodu) {
+    using platform::Ui;
+    if (m_liste->satirSayisi() == 0) {
+        uyar(QStringLiteral("Lütfen değişiklik yapmak istediğiniz kayıtları listeye ekleyiniz"), nullptr);
+        return false;
+    }
+    if (atamalar.isEmpty()) {
+        uyar(QStringLiteral("Hiçbir değişiklik yapılmadı"), nullptr);
+        return false;
+    }
+    if (Ui::message(core::programBasligi(), soru, Ui::Yes | Ui::No, Ui::Icon::Question) != Ui::Yes) return false;
+    const QList<qint32> idler = m_liste->isaretliIdler();
+    if (idler.isEmpty()) {
+        uyar(QStringLiteral("Hiçbir değişiklik yapılmadı"), nullptr);
+        return false;
+    }
+    try {
+        idlereUygula(tablo, atamalar, idler);
+        m_liste->listeYenile(idler);
+    } catch (const db::DbError&) {
+        core::hataGoster(hataKodu);
+        return false;
+    }
+    return true;
 }
 
 bool TopluListePenceresi::eventFilter(QObject* nesne, QEvent* olay) {

@@ -10,6 +10,7 @@
 // Esc stops a running load or closes the window; F1 opens the help page of the window's name; F3 and F5 press
 // the finder and add buttons of cmdBarBul(0); F8 presses "sepet" while it is visible; F9 "ltemizle"; F11 and F12
 // tick and untick every row; Enter presses the add button. While a load runs only Esc acts.
+#include "bulk/topluislemler.h"
 #include "core/kayitalici.h"
 #include "core/kayitpenceresi.h"
 
@@ -56,6 +57,16 @@ protected:
     void bulAnahtari(const QString& anahtar) { m_bulAnahtari = anahtar; }
     // Presses a button of the main toolbar when it is visible and enabled.
     void barBas(const QString& anahtar);
+    // The toolbar keys every list window has: "ltemizle", "sepet" (the finder's basket mode of sepetTipi, then the
+    // load), "kapat" and "yardim". True when the key was one of them.
+    bool ortakKomut(const QString& anahtar);
+    // The record kind of the basket: 1 books, 2 members.
+    int m_sepetTipi = 1;
+    // The update of the ticked rows ("duzelt"): the warnings of an empty list, no chosen field and no ticked row,
+    // the question, the write of the table in one transaction and the re-read of the rows; a failure shows the
+    // error box with the code. True when written.
+    bool isaretlilereUygula(const QString& tablo, const QList<Atama>& atamalar, const QString& soru,
+                            const QString& hataKodu);
 
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
