@@ -1,0 +1,28 @@
+#pragma once
+// "Toplu Üye Bilgisi Güncelleme": sets the chosen fields of the ticked members of a work list in one update.
+#include "bulk/uyelistepenceresi.h"
+
+namespace toplu {
+class UyeDegisiklikAlanlari;
+}
+
+class frmTopluUye : public toplu::UyeListePenceresi {
+    Q_OBJECT
+public:
+    explicit frmTopluUye(QWidget* parent = nullptr);
+    ~frmTopluUye() override;
+
+    void bar_ButtonClick(const QString& anahtar) override;
+    void comboLoad();
+    void sifirla();
+    toplu::UyeDegisiklikAlanlari* alanlar() const { return m_alanlar; }
+
+protected:
+    void formYukle() override;
+    void ilkHaleGetir() override;
+
+private:
+    void guncelle();
+
+    toplu::UyeDegisiklikAlanlari* m_alanlar = nullptr;
+};
