@@ -31,6 +31,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using platform::Ui;
 
@@ -290,8 +291,14 @@ void frmSayimDokum::gridBicim(int indeks) {
         model->setHeader(QString::fromLatin1(s.alan), QString::fromUtf16(s.baslik));
     grid->setColumnHidden(0, true);
     grid->setColumnHidden(1, true);
-    for (int i = 0; i < 8; ++i)
-        grid->setColumnWidth(2 + i, twip(kSutunlar[i].genislik));
+    // The design's widths, but never narrower than a whole book number or "Kütüphanede" in the grid's font.
+    const QFontMetrics yazi = grid->fontMetrics();
+    for (int i = 0; i < 8; ++i) {
+        int en = twip(kSutunlar[i].genislik);
+        if (i == 0) en = std::max(en, yazi.horizontalAdvance(QStringLiteral("0000000000000")) + 14);
+        if (2 + i == kDurum) en = std::max(en, yazi.horizontalAdvance(QStringLiteral("Kütüphanede")) + 14);
+        grid->setColumnWidth(2 + i, en);
+    }
     m_mevcut[indeks]->setDugmeli(sayilanlar());
     grid->viewport()->update();
 }
