@@ -49,7 +49,7 @@ frmSinifAtla::frmSinifAtla(QWidget* parent) : core::KayitPenceresi(parent) {
     setObjectName(QStringLiteral("frmSinifAtla"));
     setWindowTitle(QStringLiteral("Sınıf Atlatma Sihirbazı"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    resize(twip(10200), twip(8400));
+    resize(twip(11400), twip(8400));
     duzenKur();
     tuslariYakala();
 }
@@ -115,9 +115,12 @@ void frmSinifAtla::duzenKur() {
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    m_grid->setColumnWidth(0, twip(2500));
-    m_grid->setColumnWidth(1, twip(1500));
-    m_grid->setColumnWidth(2, twip(2200));
+    // The design's widths, never narrower than the captions.
+    const int genislikler[3] = {2500, 1500, 2200};
+    for (int c = 0; c < 3; ++c)
+        m_grid->setColumnWidth(c, std::max(twip(genislikler[c]),
+                                           m_grid->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                               m_grid->horizontalHeaderItem(c)->text()) + 16));
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { duzenle(); });
     b->addWidget(m_grid, 1);
     auto* yan = new QVBoxLayout;

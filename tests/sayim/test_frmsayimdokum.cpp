@@ -9,6 +9,7 @@
 #include "core/frmara.h"
 #include "platform/db/database.h"
 #include "platform/excel/excelokuyucu.h"
+#include "mainwindow/frmmain.h"
 #include "reports/frmrapor.h"
 #include "reports/raporpencereleri.h"
 #include "sayimortami.h"
@@ -495,6 +496,29 @@ TEST_F(SayimTest, TheFinderHandsTheChosenTitleToTheLookup) {
     EXPECT_EQ(sayilanlar(), QList<int>{m_c1});
     QString kod = QStringLiteral("0000000000103");
     EXPECT_EQ(w->sonBarkod(), core::ean13Tamamla(kod));
+}
+
+TEST_F(SayimTest, TheMainWindowOpensBothWindowsAndComesBack) {
+    anapencere::anaPencereyiKaydet();
+    auto* ana = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
+    ASSERT_NE(ana, nullptr);
+    ana->show();
+    ana->komutCalistir(QStringLiteral("sayim"));
+    frmSayimDokum* w = pencere();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(ana->isVisible());
+    QTest::keyClick(w->txtBarkod(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(ana->isVisible());
+
+    bool acildi = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* s = core::Pencereler::varsa(QStringLiteral("frmSinifAtla"));
+        acildi = s && s->isVisible();
+        if (s) QTest::keyClick(s, Qt::Key_Escape);
+    });
+    ana->komutCalistir(QStringLiteral("sinifatla"));
+    EXPECT_TRUE(acildi);
 }
 
 } // namespace
