@@ -278,7 +278,7 @@ void frmSayimDokum::gridBaslangic(int mod) {
             m_model[1]->bagla(nullptr);
             core::hataGoster(QStringLiteral("SayimDokum02"));
         }
-        m_lblInfo->setText(QString::number(m_model[1]->rowCount()) + QStringLiteral(" Adet Kayıt listeleniyor"));
+        sayiyiYaz();
         gridBicim(1);
     }
 }
@@ -379,12 +379,9 @@ void frmSayimDokum::listeyiGuncelle(const QVariantList& satir, qint32 kopya, boo
 }
 
 void frmSayimDokum::sayiyiYaz() {
-    int adet = m_model[1]->rowCount();
-    try {
-        adet = sayim::kontrolListesiSayisi(baglanti(), sayilanlar());
-    } catch (const db::DbError&) {
-    }
-    m_lblInfo->setText(QString::number(adet) + QStringLiteral(" Adet Kayıt listeleniyor"));
+    // The list is kept in step with every tick-off and take-out, so its row count is the count: no query over
+    // every copy of the library per scan.
+    m_lblInfo->setText(QString::number(m_model[1]->rowCount()) + QStringLiteral(" Adet Kayıt listeleniyor"));
 }
 
 void frmSayimDokum::hucreDugmesi(int grid, int satir) {

@@ -1,7 +1,6 @@
 #include "bulk/sayim/sayimislemleri.h"
 
 #include "circulation/masakurallari.h"
-#include "platform/db/recordset.h"
 
 namespace sayim {
 
@@ -40,14 +39,6 @@ Sorgu bosKopyaSorgusu() {
 
 Sorgu kontrolListesiSorgusu(bool sayilanlar) {
     return {kSecim + QStringLiteral(" and kodlist.sayimlistesi=?"), {sayilanlar}};
-}
-
-int kontrolListesiSayisi(db::Connection& cn, bool sayilanlar) {
-    db::Recordset rs;
-    rs.open(QStringLiteral("select count(*) from kitap inner join kodlist on kitap.id = kodlist.kitapId where "
-                           "kitap.silindi=false and kodlist.silindi=false and kodlist.sayimlistesi=?"),
-            cn, db::CursorType::ForwardOnly, db::LockType::ReadOnly, {sayilanlar});
-    return rs.value(0).toInt();
 }
 
 void kopyaIsaretle(db::Connection& cn, qint32 kodlistId, bool sayildi) {

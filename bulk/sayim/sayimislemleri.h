@@ -29,8 +29,6 @@ Sorgu kopyaSorgusu(const QString& numara);
 Sorgu bosKopyaSorgusu();
 // The control list: the live copies of live titles that are counted (sayilanlar) or not yet counted.
 Sorgu kontrolListesiSorgusu(bool sayilanlar);
-// How many rows the control list has.
-int kontrolListesiSayisi(db::Connection& cn, bool sayilanlar);
 
 // Ticks one copy off (true) or takes it out of the count (false).
 void kopyaIsaretle(db::Connection& cn, qint32 kodlistId, bool sayildi);
