@@ -31,15 +31,9 @@ int main(int argc, char** argv) {
     const QString path = bench::LibraryGenerator::cachedFile(QStringLiteral(TARVEX_BENCH_DATA_DIR));
 
     QTemporaryDir home;
-    QDir(home.path()).mkpath(QStringLiteral("data"));
-    if (!QFile::link(path, QDir(home.path()).filePath(QStringLiteral("data/tarvexroduzaviv.mdb")))) {
+    if (!bench::LibraryGenerator::makeHome(home.path(), path, false)) {
         std::fprintf(stderr, "cannot link the library\n");
         return 1;
-    }
-    {
-        QFile ini(QDir(home.path()).filePath(QStringLiteral("tarvex.ini")));
-        if (!ini.open(QIODevice::WriteOnly)) return 1;
-        ini.write("[Kurulum]\r\nVeritabaniSifresi=" + bench::LibraryGenerator::password().toUtf8() + "\r\n");
     }
     core::Installation::init(home.path());
     // The class question is answered Yes.

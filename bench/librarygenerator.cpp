@@ -7,6 +7,7 @@
 #include "platform/db/recordset.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -367,6 +368,16 @@ LibraryGenerator::Result LibraryGenerator::sampleKeys(const QString& path, int c
     }
     cn.close();
     return result;
+}
+
+bool LibraryGenerator::makeHome(const QString& folder, const QString& libraryFile, bool copy) {
+    const QDir home(folder);
+    if (!home.mkpath(QStringLiteral("data"))) return false;
+    const QString db = home.filePath(QStringLiteral("data/tarvexroduzaviv.mdb"));
+    if (!(copy ? QFile::copy(libraryFile, db) : QFile::link(libraryFile, db))) return false;
+    QFile ini(home.filePath(QStringLiteral("tarvex.ini")));
+    if (!ini.open(QIODevice::WriteOnly)) return false;
+    return ini.write("[Kurulum]\r\nVeritabaniSifresi=" + password().toUtf8() + "\r\n") > 0;
 }
 
 } // namespace bench

@@ -46,6 +46,10 @@ public:
     // How many times a benchmark repeats its runs: TARVEX_BENCH_RUNS, default 3.
     static int runs();
 
+    // Makes folder an installation home on the library file: data/tarvexroduzaviv.mdb as a link to it (or, with
+    // copy, a copy a benchmark may write to) and tarvex.ini with the benchmark password. Answers false on failure.
+    static bool makeHome(const QString& folder, const QString& libraryFile, bool copy);
+
     // The lookup keys of an existing generated file (live rows chosen by the same rule as generate()).
     static Result sampleKeys(const QString& path, int count = 4096);
 };

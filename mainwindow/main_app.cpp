@@ -17,6 +17,7 @@
 #include "reports/raporpencereleri.h"
 #include "sms/smspencereleri.h"
 #include "platform/ui/harfpayi.h"
+#include "bulk/sayim/sayimpencereleri.h"
 
 #include <QApplication>
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     excelimport::excelPencereleriniKaydet();
     sms::smsPencereleriniKaydet();
     toplu::topluPencereleriniKaydet();
+    sayim::sayimPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;
