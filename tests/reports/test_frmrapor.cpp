@@ -323,7 +323,7 @@ TEST_F(FrmRaporTest, APagedSheetShowsItsPagesAndPrintsOneJobPerPage) {
     EXPECT_NEAR(kelimeler.first().x1, 0, 1.0);
     EXPECT_NEAR(kelimeler.first().y1, 0, 2.0);
     const QString bilgi = testdestek::aracCalistir(QStringLiteral("pdfinfo"), {dosya("s1.pdf")});
-    EXPECT_TRUE(bilgi.contains(QStringLiteral("595.3 x 841.9 pts"))) << bilgi.toStdString();
+    EXPECT_TRUE(bilgi.contains(QStringLiteral("595 x 842 pts"))) << bilgi.toStdString();
 
     // A print job cancelled ends the loop there.
     m_ui->clear();
