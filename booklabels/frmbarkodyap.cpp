@@ -6,6 +6,7 @@
 #include "core/ean13.h"
 #include "core/ortakislemler.h"
 #include "core/pencereler.h"
+#include "core/metin.h"
 #include "core/tekbasis.h"
 #include "widgets/framebar.h"
 
@@ -94,8 +95,10 @@ void frmBarkodYap::arayuzKur() {
     ana->addWidget(m_picForm, 1);
 
     m_frameBar = new widgets::frameBar(this);
-    m_frameBar->setListe(m_liste->grid());
+    m_frameBar->setListe(m_liste);
     m_frameBar->hide();
+    m_liste->setFrameBar(m_frameBar);
+    m_liste->setHataKodu(QStringLiteral("BarkodYap"));
     resize(1000, 760);
 }
 
@@ -169,8 +172,8 @@ QWidget* frmBarkodYap::listeBolumuKur() {
 
     dikey->addWidget(new QLabel(QStringLiteral("Barkodunu yazdırmak istediğiniz kitapları listeye ekleyiniz."), bolum));
     m_liste = new etiket::KitapEtiketListesi(bolum);
-    m_liste->grid()->setToolTip(QStringLiteral("Düzenlemek için çift tıklayınız"));
-    dikey->addWidget(m_liste->grid(), 1);
+    m_liste->setToolTip(QStringLiteral("Düzenlemek için çift tıklayınız"));
+    dikey->addWidget(m_liste, 1);
     m_lblInfo = new QLabel(bolum);
     m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
     dikey->addWidget(m_lblInfo);
@@ -204,6 +207,26 @@ void frmBarkodYap::baglantilariKur() {
     connect(m_btnDolap, &QPushButton::clicked, this, [this] {
         if (!mesgul()) btnDolap_Click();
     });
+    connect(m_btnCikar, &QPushButton::clicked, this, [this] {
+        if (!mesgul()) btnCikar_Click();
+    });
+    for (QAction* eylem : m_toolKitapTurIsaret->actions()) {
+        const QString anahtar = eylem->objectName();
+        connect(eylem, &QAction::triggered, this, [this, anahtar] {
+            if (!mesgul()) toolKitapTurIsaret_ButtonClick(anahtar);
+        });
+    }
+    connect(m_txtMiktar, &QLineEdit::textEdited, this, [this] { core::sayiSuz(m_txtMiktar); });
+
+    // Every change of the ticks or the rows is followed by the page computation.
+    connect(m_liste, &widgets::IsListesi::isaretDegisti, this, [this] { sayfaHesapla(); });
+    connect(m_liste, &widgets::IsListesi::tumIsaretlerDegisti, this, [this] { sayfaHesapla(); });
+    connect(m_liste, &widgets::IsListesi::hucreBasildi, this, [this](int, int sutun) {
+        if (sutun == m_liste->sira(9)) sayfaHesapla();
+    });
+    connect(m_liste, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (!mesgul() && i.isValid()) hucreDuzenle(i.row() + 1, i.column());
+    });
 
     // The window sees every key before its controls.
     installEventFilter(this);
@@ -228,6 +251,7 @@ void frmBarkodYap::formYukle() {
     }
     m_cmbKagitTur->setCurrentIndex(1); // A4
     ayarYukle();
+    comboLoad();
 }
 
 bool frmBarkodYap::mesgul() const {
@@ -242,6 +266,10 @@ void frmBarkodYap::bar_ButtonClick(const QString& anahtar) {
     if (mesgul()) return;
     if (anahtar == QLatin1String("kaydet")) {
         ayarKaydet();
+    } else if (anahtar == QLatin1String("temizle")) {
+        if (m_liste->satirSayisi() == 0) return;
+        m_liste->temizle();
+        if (m_liste->satirSayisi() == 0) sayfaHesapla();
     } else if (anahtar == QLatin1String("barkod")) {
         baskiOnizleme();
     } else if (anahtar == QLatin1String("excel")) {
@@ -256,9 +284,20 @@ void frmBarkodYap::bar_ButtonClick(const QString& anahtar) {
 }
 
 void frmBarkodYap::cmdBarBul_ButtonClick(int cubuk, const QString& anahtar) {
-    if (cubuk == 3 && anahtar == QLatin1String("ayarOnizle")) {
-        if (!mesgul()) ayarOnizle();
-        return;
+    if (mesgul()) return;
+    if (cubuk == 0) {
+        if (anahtar == QLatin1String("kitap")) {
+            kitapBul(true);
+        } else if (anahtar == QLatin1String("Hizli")) {
+            hizliEkle();
+        } else if (anahtar == QLatin1String("liste")) {
+            btnEkle_Click();
+            m_chkBos->setChecked(false);
+        }
+    } else if (cubuk == 2) {
+        satirTasi(anahtar == QLatin1String("yukari") ? -1 : 1);
+    } else if (cubuk == 3 && anahtar == QLatin1String("ayarOnizle")) {
+        ayarOnizle();
     }
 }
 
@@ -273,10 +312,20 @@ bool frmBarkodYap::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
         case Qt::Key_E:
             btnKurumGetir_Click();
             return true;
+        case Qt::Key_B:
+            m_chkBos->setChecked(!m_chkBos->isChecked());
+            return true;
+        case Qt::Key_Up:
+            satirTasi(-1);
+            return true;
+        case Qt::Key_Down:
+            satirTasi(1);
+            return true;
         default:
             return false;
         }
     }
+    if (degistiriciler & (Qt::AltModifier | Qt::ShiftModifier)) return false;
     switch (tus) {
     case Qt::Key_Escape:
         close();
@@ -287,8 +336,33 @@ bool frmBarkodYap::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
     case Qt::Key_F2:
         bar_ButtonClick(QStringLiteral("kaydet"));
         return true;
+    case Qt::Key_F3:
+        kitapBul(false);
+        return true;
+    case Qt::Key_F4:
+        return true;
+    case Qt::Key_F5:
+        btnEkle_Click();
+        return true;
+    case Qt::Key_F6:
+        bar_ButtonClick(QStringLiteral("temizle"));
+        return true;
+    case Qt::Key_F7:
+        bar_ButtonClick(QStringLiteral("excel"));
+        return true;
+    case Qt::Key_F8:
+        bar_ButtonClick(QStringLiteral("sepet"));
+        return true;
     case Qt::Key_F9:
         ayarOnizle(); // the settings preview, not the print preview whose caption shows [F9]
+        return true;
+    case Qt::Key_F10:
+        hizliEkle();
+        return true;
+    case Qt::Key_F11:
+    case Qt::Key_F12:
+        if (m_toolKitapTurIsaret->isVisible())
+            toolKitapTurIsaret_ButtonClick(tus == Qt::Key_F11 ? QStringLiteral("tumu") : QStringLiteral("kaldir"));
         return true;
     default:
         return false;
@@ -299,6 +373,13 @@ bool frmBarkodYap::eventFilter(QObject* nesne, QEvent* olay) {
     if (olay->type() == QEvent::KeyPress && m_tekBasis && m_tekBasis->ilkAlici(nesne, olay)) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (Form_KeyDown(tus->key(), tus->modifiers())) return true;
+        // The grid's own keys: Backspace removes the current row, Delete the ticked rows.
+        const bool duz = !(tus->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        if (nesne == m_liste && duz && !mesgul() && (tus->key() == Qt::Key_Backspace || tus->key() == Qt::Key_Delete)) {
+            if (tus->key() == Qt::Key_Backspace) cikar(m_liste->gecerliSatir());
+            else btnCikar_Click();
+            return true;
+        }
     }
     if (olay->type() == QEvent::FocusOut) {
         if (auto* kutu = qobject_cast<QLineEdit*>(nesne); kutu && m_ayarHazir)
@@ -354,33 +435,9 @@ QString frmBarkodYap::txtEtktMetin() const {
 }
 
 int frmBarkodYap::listeSatirSayisi() const {
-    return m_liste->satirSayisi() + 1;
+    return m_liste->Rows();
 }
 
 QString frmBarkodYap::listeHucresi(int satir, int sutun) const {
     return m_liste->hucre(satir, sutun);
 }
-
-// ---- The list side (its rows are built by the label list)
-
-void frmBarkodYap::listeyeekle(QString& eklenecek) {
-    Q_UNUSED(eklenecek);
-}
-
-void frmBarkodYap::SepetYukle() {}
-
-void frmBarkodYap::btnEkle_Click() {}
-
-void frmBarkodYap::btnDolap_Click() {}
-
-void frmBarkodYap::hizliEkle() {}
-
-void frmBarkodYap::ExcelYaz(bool tumu) {
-    Q_UNUSED(tumu);
-}
-
-void frmBarkodYap::kitapBul(bool sayfa) {
-    Q_UNUSED(sayfa);
-}
-
-void frmBarkodYap::sepetAc() {}

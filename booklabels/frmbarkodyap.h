@@ -11,6 +11,8 @@
 #include "booklabels/etiketgeometrisi.h"
 #include "core/etikettasarimi.h"
 #include "core/kayitalici.h"
+#include "widgets/uyariseridi.h" // islistesi.h needs the complete strip
+#include "widgets/islistesi.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -71,24 +73,39 @@ public:
 
     // ---- The list (rows, quantities, ticks) and its jobs
 
-    // Adds one code (trimmed by the caller) as a row, or raises the quantity of its row.
+    // Adds one code as a row, or raises the quantity of its row, with the checks and messages of an add (the
+    // finder's book receiver 4 calls it). Does not run the page computation.
     void listeyeekle(QString& eklenecek) override;
     using core::KayitAlici::listeyeekle;
-    // Adds every book of the operation basket.
-    void SepetYukle() override;
     // The add button (F5, Enter in the code or quantity box): the code box through listeyeekle, then the page
     // computation.
     void btnEkle_Click();
+    // "Seçilenleri Listeden Çıkar[DEL]" (Delete in the grid): the ticked rows after a question.
+    void btnCikar_Click();
+    // Removes one row without a question ("Sil" cell, Backspace in the grid).
+    void cikar(int satir);
+    // The double click on a cell: edits a text or quantity cell of the list.
+    void hucreDuzenle(int satir, int sutun);
+    // "yukari" (-1), "asagi" (+1): moves the current row.
+    void satirTasi(int yon);
+    // The tick toolbar: "tumu", "kaldir".
+    void toolKitapTurIsaret_ButtonClick(const QString& anahtar);
+    // The finder for books with this window as receiver 4; sayfa: run the page computation afterwards.
+    void kitapBul(bool sayfa);
+
+    // ---- Many rows at once
+    // "sepet": the finder's basket mode, then SepetYukle when the basket was sent.
+    void sepetAc();
+    // Adds every book of the operation basket.
+    void SepetYukle() override;
+    // Fills the cabinet list: "Seçiniz", then the live books' cabinets ("Boş Kayıt" for none).
+    void comboLoad();
     // "Dolabı Ekle": every live book of the chosen cabinet.
     void btnDolap_Click();
     // "Hizli": a range of numbers as codes.
     void hizliEkle();
-    // The Excel export: every row (tumu) or the ticked ones.
-    void ExcelYaz(bool tumu);
-    // The finder for books with this window as receiver 4; sayfa: run the page computation afterwards.
-    void kitapBul(bool sayfa);
-    // The basket through the finder's basket mode.
-    void sepetAc();
+    // The Excel export: every row (tumu) or the ticked ones. Answers the workbook saved (empty: none).
+    QString ExcelYaz(bool tumu);
 
     // The toolbars by key.
     void bar_ButtonClick(const QString& anahtar);
@@ -138,6 +155,12 @@ private:
     double sayi(const QLineEdit* kutu) const;
     void enableDrm(bool aktif);
     bool mesgul() const;
+    // The quantity box as a whole number.
+    int miktarKutusu() const;
+    // An add with its checks; false when a check refused it. Errors: db::DbError.
+    bool kodEkle(const QString& kod);
+    // A load of codes under the progress frame, then the page computation.
+    void kodlariYukle(const QList<widgets::IsListesi::YukKaydi>& kayitlar);
 
     bool m_ayarHazir = false;
     bool m_hesaplaniyor = false;
