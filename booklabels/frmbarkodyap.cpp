@@ -217,6 +217,11 @@ void frmBarkodYap::baglantilariKur() {
         });
     }
     connect(m_txtMiktar, &QLineEdit::textEdited, this, [this] { core::sayiSuz(m_txtMiktar); });
+    // Enter in the code or quantity box presses the add button.
+    for (QLineEdit* kutu : {m_txtBarkod, m_txtMiktar})
+        connect(kutu, &QLineEdit::returnPressed, this, [this] {
+            if (!mesgul()) btnEkle_Click();
+        });
 
     // Every change of the ticks or the rows is followed by the page computation.
     connect(m_liste, &widgets::IsListesi::isaretDegisti, this, [this] { sayfaHesapla(); });

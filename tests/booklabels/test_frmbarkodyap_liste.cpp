@@ -73,8 +73,9 @@ TEST_F(FrmBarkodYapListeTest, AddingBooksCodesThatMatchNoBookAndBlankLabels) {
     EXPECT_EQ(metin(w, "txtBarkod"), QString());
     toplamDenetle(w, 3);
     EXPECT_EQ(kontrol<QLabel>(w, "lblInfo")->text(), QStringLiteral("Toplam 3 Adet Barkod Etiketi 1 sayfada yazdırılacak"));
-    // A second add with the copies option: the row's quantity rises by the book's adet.
-    ekle(w, QStringLiteral("0000000000123"));
+    // A second add with the copies option (Enter in the code box): the row's quantity rises by the book's adet.
+    kontrol(w, "txtBarkod")->setText(QStringLiteral("0000000000123"));
+    QTest::keyClick(kontrol(w, "txtBarkod"), Qt::Key_Return);
     EXPECT_EQ(liste(w)->satirSayisi(), 1);
     EXPECT_EQ(hucre(w, 1, 7), QStringLiteral("6"));
     toplamDenetle(w, 6);
