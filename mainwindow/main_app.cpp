@@ -2,6 +2,7 @@
 #include "backup/yedekpencereleri.h"
 #include "backup/yedekplani.h"
 #include "bulk/toplupencereleri.h"
+#include "booklabels/etiketpencereleri.h"
 #include "catalogue/kitappencereleri.h"
 #include "circulation/dolasimpencereleri.h"
 #include "core/frmara.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     sms::smsPencereleriniKaydet();
     toplu::topluPencereleriniKaydet();
     sayim::sayimPencereleriniKaydet();
+    etiket::etiketPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;
