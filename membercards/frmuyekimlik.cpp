@@ -376,6 +376,7 @@ QWidget* frmUyeKimlik::tasarimCercevesi() {
         g->setColumnStretch(0, 3);
         g->setColumnStretch(1, 1);
         g->setColumnStretch(2, 2);
+        g->setRowStretch(3, 1);
         return g;
     };
 
@@ -534,8 +535,9 @@ void frmUyeKimlik::closeEvent(QCloseEvent* olay) {
         olay->ignore();
         return;
     }
+    // Closing unloads the window (it deletes itself); the main window comes back.
     if (QWidget* ana = core::Pencereler::varsa(QStringLiteral("frmMain"))) ana->show();
-    QDialog::closeEvent(olay);
+    olay->accept();
 }
 
 void frmUyeKimlik::reject() {

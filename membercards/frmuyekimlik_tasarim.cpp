@@ -44,9 +44,13 @@ std::optional<qint64> tamSayi(const QString& metin, std::optional<qint64> bos) {
 }
 
 // A text whose closing line break was added by dosyaYaz gets it back off.
+// The boxes hold their lines with LF; the files keep CR LF between lines.
 QString kapanisiz(QString metin) {
     if (metin.endsWith(QLatin1String("\r\n"))) metin.chop(2);
-    return metin;
+    return metin.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+QString satirSonlari(QString metin) {
+    return metin.replace(u'\n', QLatin1String("\r\n"));
 }
 
 } // namespace
@@ -209,8 +213,8 @@ void frmUyeKimlik::ayarKaydet() {
     yaz("YaziRenkArka", sayi(m_yaziRenkArka));
     yaz("FrontTextLeft", sayi(m_onYuzYeri.x()));
     yaz("FrontTextTop", sayi(m_onYuzYeri.y()));
-    core::dosyaYaz(m_txtArkaYazi->toPlainText(), veriDosyasi(QStringLiteral("instruction.ini")));
-    core::dosyaYaz(m_txtOnBaslik->toPlainText(), veriDosyasi(QStringLiteral("frontinstruction.ini")));
+    core::dosyaYaz(satirSonlari(m_txtArkaYazi->toPlainText()), veriDosyasi(QStringLiteral("instruction.ini")));
+    core::dosyaYaz(satirSonlari(m_txtOnBaslik->toPlainText()), veriDosyasi(QStringLiteral("frontinstruction.ini")));
 }
 
 // ---------------------------------------------------------------------------------------------------------

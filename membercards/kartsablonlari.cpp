@@ -107,7 +107,6 @@ QImage onCiz(int n) {
         const double y = a.ust / 15.0;
         p.setPen(yazi);
         p.drawText(QRectF(112, y, 66, 13), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf16(a.baslik));
-        p.drawText(QRectF(112, y, 66, 13), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral(":"));
         QPen nokta(yazi, 1, Qt::DotLine);
         p.setPen(nokta);
         p.drawLine(QPointF(180, y + 13), QPointF(292, y + 13));
