@@ -3,6 +3,7 @@
 // file left behind.
 #include "core/installation.h"
 #include "kartortami.h"
+#include "members/uyefoto.h"
 #include "membercards/frmuyekartrapor.h"
 #include "reports/frmrapor.h"
 #include "support/pdfokuma.h"
@@ -196,10 +197,14 @@ TEST_F(KartSayfasiTest, BacksOnlyAreMirroredMoveWithThePicturesAndSamplesCarryTh
 }
 
 TEST_F(KartSayfasiTest, TheSettingsPreviewBlankCardsTemplateFlagsAndNoFileLeftBehind) {
+    const int zeynep = uye(QStringLiteral("5"), QStringLiteral("Zeynep"), QStringLiteral("Kaya"));
+    QImage foto(60, 80, QImage::Format_RGB32);
+    foto.fill(Qt::red);
+    QDir().mkpath(core::Installation::photoDir());
+    ASSERT_TRUE(foto.save(uyeler::UyeFoto::dosyaYolu(zeynep), "JPG"));
     QStringList once;
     for (QDirIterator it(core::Installation::homeDir(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         once << it.next();
-    uye(QStringLiteral("5"), QStringLiteral("Zeynep"), QStringLiteral("Kaya"));
     frmUyeKimlik* w = tasarimci();
     w->chkBarkod()->setChecked(true);
     w->chkUyeFoto()->setChecked(true);
@@ -216,6 +221,10 @@ TEST_F(KartSayfasiTest, TheSettingsPreviewBlankCardsTemplateFlagsAndNoFileLeftBe
     EXPECT_EQ(sayfa->sayfa().ogeler_(QStringLiteral("pean")).size(), 1) << "the blank card has no barcode";
     EXPECT_TRUE(sayfa->sayfa().ogeler_(QStringLiteral("lblTCKimlik")).isEmpty());
     EXPECT_TRUE(sayfa->sayfa().ogeler_(QStringLiteral("lblSinifi")).isEmpty());
+    const auto fotolar = sayfa->sayfa().ogeler_(QStringLiteral("imgfoto"));
+    ASSERT_EQ(fotolar.size(), 1) << "the member's photo; the blank card has none";
+    EXPECT_EQ(fotolar[0]->kart, 2);
+    EXPECT_EQ(fotolar[0]->kutu, QRectF(960 + 555, 2790 + 840, 1032, 1250));
     auto sayfalar = yazdir(1);
     EXPECT_EQ(bul(sayfalar[0], QStringLiteral("-------")).size(), 3u) << "first name, surname, number";
     EXPECT_EQ(bul(sayfalar[0], QStringLiteral("Zeynep")).size(), 1u);
