@@ -19,6 +19,7 @@
 #include "sms/smspencereleri.h"
 #include "platform/ui/harfpayi.h"
 #include "bulk/sayim/sayimpencereleri.h"
+#include "membercards/kartpencereleri.h"
 
 #include <QApplication>
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     toplu::topluPencereleriniKaydet();
     sayim::sayimPencereleriniKaydet();
     etiket::etiketPencereleriniKaydet();
+    uyekartlari::kartPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;
