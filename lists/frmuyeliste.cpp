@@ -244,7 +244,9 @@ void frmUyeliste::arayuzKur() {
     m_zaman->setCalismaDonemi([] { return qMakePair(core::Ayarlar::chkDtDonem(10), core::Ayarlar::chkDtDonem(11)); });
     m_zaman->setOtoListe(m_chkotoList);
     connect(m_zaman, &widgets::ZamanSecici::ayarlandi, this, [this] { frame4Etiketi(); });
-    connect(m_zaman, &widgets::ZamanSecici::listele, this, [this] { btnGoster_Click(); });
+    connect(m_zaman, &widgets::ZamanSecici::listele, this, [this] {
+        if (listeIzni) btnGoster_Click();
+    });
     m_frame3 = new QGroupBox(QStringLiteral("Ölçüt Belirleme"), p);
     m_frame3->setObjectName(QStringLiteral("Frame3"));
     auto* zg = new QGridLayout(m_frame3);
@@ -719,7 +721,8 @@ void frmUyeliste::chkSinifSec_Click() {
 }
 
 void frmUyeliste::btnGizle_Click() {
-    if (m_chkSinifSec->isVisible()) m_chkSinifSec->setChecked(!m_chkSinifSec->isChecked());
+    // The box's own visibility: in the kinds without the criterion strip it still flips and shows the panel.
+    if (!m_chkSinifSec->isHidden()) m_chkSinifSec->setChecked(!m_chkSinifSec->isChecked());
     else m_frameOlcut->hide();
 }
 

@@ -283,6 +283,13 @@ TEST_F(FrmUyeliste, StatusCombosNarrowTheRowsAndNameTheCaption) {
 
 TEST_F(FrmUyeliste, ClassTicksFollowTheArchiveAndSinifYokMeansEmpty) {
     frmUyeliste* w = ac(0);
+    // F3 opens the book-type panel in any kind; a kind without the criterion strip closes it.
+    tus(w, Qt::Key_F3);
+    EXPECT_TRUE(bul<QGroupBox>(w, "frameOlcut")->isVisible());
+    sec(bul<QComboBox>(w, "cmbListtip"), 3);
+    EXPECT_FALSE(bul<QGroupBox>(w, "frameOlcut")->isVisible());
+    EXPECT_FALSE(bul<QCheckBox>(w, "chkSinifSec")->isChecked());
+    sec(bul<QComboBox>(w, "cmbListtip"), 0);
     auto* liste = bul<QListWidget>(w, "lstSinif");
     QStringList siniflar;
     for (int i = 0; i < liste->count(); ++i)
