@@ -4,6 +4,8 @@
 #include "frmkitaplstortami.h"
 #include "lists/frmuyeliste.h"
 #include "lists/sepetdelegesi.h"
+#include "members/frmkunyeuye.h"
+#include "members/uyepencereleri.h"
 #include "platform/excel/excelokuyucu.h"
 #include "reports/frmrapor.h"
 #include "reports/raporpencereleri.h"
@@ -12,6 +14,7 @@
 #include "widgets/framebar.h"
 #include "widgets/zamansecici.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
@@ -683,4 +686,23 @@ TEST_F(FrmUyeliste, TheRealPreviewShowsEachKindTheGroupedListAndTheCard) {
             ekranGoruntusuKaydet(*onizleme, QStringLiteral("frmUyeliste_grup_onizleme"));
         onizleme->close();
     }
+}
+
+TEST_F(FrmUyeliste, TheRealHistoryCardTakesTheMemberAndThePeriodAndShowsTheListAgain) {
+    uyeler::uyePencereleriniKaydet();
+    frmUyeliste* w = ac(2);
+    w->zamanSecici()->alt()->setDate(QDate(2023, 10, 1));
+    w->gridListe()->setCurrentIndex(w->gridListe()->model()->index(0, 2));
+    dugme(w, "toolform", "uyekunye")->trigger();
+    auto* kart = core::Pencereler::pencere<frmKunyeUye>(QStringLiteral("frmKunyeUye"));
+    ASSERT_NE(kart, nullptr);
+    EXPECT_TRUE(kart->isVisible());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(kart->uyeId(), u1);
+    EXPECT_EQ(kart->frmName, QStringLiteral("frmUyeliste"));
+    EXPECT_EQ(kart->zaman()->baslangic(), QDate(2023, 10, 1));
+    EXPECT_EQ(kart->zaman()->bitis(), QDate(2024, 6, 14));
+    for (const auto& r : ui->requests()) ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString();
+    kart->reject();
+    EXPECT_TRUE(w->isVisible());
 }
