@@ -676,21 +676,18 @@ void frmUyeliste::cmbListtip_Click() {
     if (!listeIzni) return;
     m_cmbAlan->clear();
     if (m_zaman->cmbsinirtur()->currentIndex() < 0) zamanAyarla(4);
-    sqlBaglan();
-    cmbAlanDoldur();
     const bool donemli = okuyan || olcut;
     m_frame3->setVisible(donemli);
     m_frame4->setVisible(donemli);
     m_gridListe->setFixedHeight(twip(okuyan ? 2895 : 5535));
     m_kitapBasligi->setVisible(okuyan);
     m_gridKitap->setVisible(okuyan);
-    if (okuyan) {
-        uyeKitapYukle();
-        satiraGit(0);
-    }
     m_sepet->setVisible(k == listeler::TumUyeler || k == listeler::BorcluUyeler);
+    // One listing lays the grid out for the kind (without a sort entry the rows are in number order), and the sort
+    // list takes the captions of its visible columns, the number first: the same order without a second query.
     listeIzni = true;
     btnGoster_Click();
+    cmbAlanDoldur();
     frameOlcutYerlestir();
 }
 
