@@ -7,6 +7,7 @@
 // TARVEX_BENCH_SCALE (default 1), TARVEX_BENCH_DATA (another folder for the cached file), TARVEX_BENCH_RUNS
 // (default 3).
 #include "bench/librarygenerator.h"
+#include "bench/listeortami.h"
 #include "core/ayarlar.h"
 #include "core/installation.h"
 #include "core/kalicilik.h"
@@ -33,15 +34,6 @@
 #include <string>
 
 namespace {
-
-// Resident size of this process, in MB.
-double residentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6)) / 1024.0;
-    return -1;
-}
 
 // The working period the list's period chooser starts at.
 class Ayarlar : public core::AyarKaynagi {
@@ -75,7 +67,7 @@ Olcum olc(const std::function<void()>& hazirlik, const std::function<frmKitapLst
         const double s = saat.elapsed() / 1000.0;
         if (s < en.saniye) {
             en.saniye = s;
-            en.mb = residentMb();
+            en.mb = bench::residentMb();
             en.satir = w->adoAra().recordset().recordCount();
         }
     }
@@ -88,26 +80,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString kutuphane = bench::LibraryGenerator::cachedFile(QStringLiteral(TARVEX_BENCH_DATA_DIR));
     QTemporaryDir ev;
-    QDir(ev.path()).mkpath(QStringLiteral("data"));
-    if (!QFile::link(kutuphane, ev.filePath(QStringLiteral("data/tarvexroduzaviv.mdb")))) {
-        std::fprintf(stderr, "cannot link the library into the home folder\n");
-        return 1;
-    }
-    {
-        QFile ayar(ev.filePath(QStringLiteral("tarvex.ini")));
-        ayar.open(QIODevice::WriteOnly);
-        ayar.write("[Kurulum]\r\nVeritabaniSifresi=" + bench::LibraryGenerator::password().toUtf8() + "\r\n");
-    }
-    core::Installation::init(ev.path());
-    platform::Registry::setStorePath(ev.filePath(QStringLiteral("Rorovuvav.conf")));
-    core::regKok = QStringLiteral("Tarvex\\Rorovuvav");
+    if (!bench::listeEviKur(ev, kutuphane)) return 1;
     Ayarlar ayarlar;
     core::Ayarlar::kaynakAyarla(&ayarlar);
-    core::yoneticiMi = true;
-    core::kullaniciYetki.fill(true);
-    listeler::listePencereleriniKaydet();
-    core::Pencereler::kaydet(QStringLiteral("frmMain"), [] { return new QWidget; });
-    std::printf("Resident before the window: %.0f MB\n", residentMb());
+    std::printf("Resident before the window: %.0f MB\n", bench::residentMb());
 
     auto pencere = [] { return core::Pencereler::pencere<frmKitapLst>(QStringLiteral("frmKitapLst")); };
     auto kapat = [&] {

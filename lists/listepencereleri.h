@@ -2,7 +2,7 @@
 // The windows of the lists folder, registered by name in the window registry.
 namespace listeler {
 
-// Registers "frmKitapLst".
+// Registers "frmKitapLst" and "frmUyeliste".
 void listePencereleriniKaydet();
 
 } // namespace listeler

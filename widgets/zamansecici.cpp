@@ -159,6 +159,7 @@ void ZamanSecici::zamanAyarla(int sira) {
     const DonemYazisi yazi = donemYazisi(m_donem, m_ikiSatir);
     m_label2->setText(yazi.label2);
     if (yazi.label3) m_label3->setText(*yazi.label3);
+    Q_EMIT ayarlandi();
 
     if (m_otoListe && m_otoListe->isChecked() && m_hazir) Q_EMIT listele();
 }

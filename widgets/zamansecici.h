@@ -74,6 +74,8 @@ public:
     int turSirasi(DonemTuru tur) const { return static_cast<int>(m_turler.turler.indexOf(tur)); }
 
 Q_SIGNALS:
+    // Each zamanAyarla, after the period and the captions are set and before it lists.
+    void ayarlandi();
     void listele();
 
 private:
