@@ -57,6 +57,8 @@ QTableWidget* esnekGrid(QWidget* ebeveyn, const QString& ad) {
     g->setObjectName(ad);
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
+    g->verticalHeader()->setMinimumSectionSize(12);
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->verticalHeader()->setDefaultSectionSize(17);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -142,13 +144,14 @@ frmIstatistik::frmIstatistik(QWidget* parent)
     auto* label9 = new QLabel(QStringLiteral("Göster"), m_picture1);
     label9->setObjectName(QStringLiteral("Label9"));
     p1->addWidget(label9, 0, 0);
-    p1->addWidget(m_zaman->cmbsinirtur(), 0, 1, 1, 3);
-    p1->addWidget(m_zaman->alt(), 1, 1);
-    p1->addWidget(m_zaman->ay_yil(), 1, 1); // on the spot of alt; only one of them is shown at a time
-    p1->addWidget(m_zaman->tektrh(), 1, 2);
-    p1->addWidget(m_zaman->ust(), 1, 3);
-    p1->setColumnStretch(1, 1);
-    p1->setColumnStretch(3, 1);
+    p1->addWidget(m_zaman->cmbsinirtur(), 0, 1);
+    p1->addWidget(m_zaman->alt(), 0, 2);
+    p1->addWidget(m_zaman->ay_yil(), 0, 2); // on the spot of alt; only one of them is shown at a time
+    p1->addWidget(m_zaman->tektrh(), 0, 3);
+    p1->addWidget(m_zaman->ust(), 0, 4);
+    p1->setColumnStretch(1, 3);
+    p1->setColumnStretch(2, 2);
+    p1->setColumnStretch(4, 2);
     solDuzen->addWidget(m_picture1, 1);
     m_label7->hide();
     m_cmbYil->hide();
@@ -181,6 +184,7 @@ frmIstatistik::frmIstatistik(QWidget* parent)
     auto turFiltresi = [this](QWidget* ebeveyn, int i, const QString& not_) {
         auto* f = new QGroupBox(QStringLiteral("Kitap Türü Filtresi"), ebeveyn);
         f->setObjectName(i == 0 ? QStringLiteral("frameOlcut") : QStringLiteral("frameOlcut(1)"));
+        if (i == 0) f->setMaximumWidth(twip(3600));
         auto* d = new QVBoxLayout(f);
         d->setContentsMargins(4, 2, 4, 4);
         auto* l = new QLabel(not_, f);
@@ -188,7 +192,7 @@ frmIstatistik::frmIstatistik(QWidget* parent)
         l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("color: #c00000;"));
         d->addWidget(l);
-        auto* cubuk = core::KayitPenceresi::cubukYap(f, QStringLiteral("toolKitapTurIsaret(%1)").arg(i));
+        auto* cubuk = core::KayitPenceresi::cubukYap(f, QStringLiteral("toolKitapTurIsaret(%1)").arg(i), Qt::Vertical);
         for (const auto& [anahtar, baslik] : {std::pair{QStringLiteral("tumu"), QStringLiteral("Tümünü İşaretle[F11]")},
                                               std::pair{QStringLiteral("kaldir"), QStringLiteral("Tümünü Kaldır[F12]    ")}}) {
             QAction* e = core::KayitPenceresi::eylemEkle(cubuk, anahtar, baslik);
@@ -210,7 +214,8 @@ frmIstatistik::frmIstatistik(QWidget* parent)
     m_gridKitapInfo->setColumnCount(2);
     m_gridKitapInfo->setColumnWidth(0, twip(3800));
     m_gridKitapInfo->setColumnWidth(1, twip(7480));
-    m_gridKitapInfo->verticalHeader()->setDefaultSectionSize(16);
+    m_gridKitapInfo->horizontalHeader()->setStretchLastSection(true);
+    m_gridKitapInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     s0->addWidget(m_gridKitapInfo, 1);
     s0->addWidget(turFiltresi(sekme0, 0,
                               QStringLiteral("En Fazla Kitap Okuyan Üye ve Sınıfı Kitap Türü Bazında Filtrelemek için "
@@ -281,6 +286,7 @@ frmIstatistik::frmIstatistik(QWidget* parent)
         m_gridYilSayi[i]->setColumnCount(2);
         m_gridYilSayi[i]->setColumnWidth(0, twip(1500));
         m_gridYilSayi[i]->setColumnWidth(1, twip(1830));
+        m_gridYilSayi[i]->horizontalHeader()->setStretchLastSection(true);
         d->addWidget(m_gridYilSayi[i], 1);
         s3->addWidget(m_frame3[i], 1);
     }
@@ -412,6 +418,9 @@ void frmIstatistik::gridYap() {
         h->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_gridKitapInfo->setItem(r, 1, h);
     }
+    // The captions are never cut: the name column is at least as wide as its longest caption.
+    m_gridKitapInfo->resizeColumnToContents(0);
+    m_gridKitapInfo->setColumnWidth(0, std::max(m_gridKitapInfo->columnWidth(0), twip(3800)));
     if (g.hata) hataBildir();
     gridyilYap();
 }

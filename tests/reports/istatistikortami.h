@@ -60,6 +60,25 @@ protected:
                   alinma.isValid() ? QVariant(alinma) : QVariant()});
     }
 
+    // A library of three live titles and a deleted one, three live members (one archived) and a deleted one,
+    // four loans returned in March 2024, one open and one returned the year before.
+    void kutuphane() {
+        const int k1 = kitap({"Çalıkuşu", "Roman", "Reşat Nuri", "İnkılap", "D1", 3});
+        const int k2 = kitap({"Sefiller", "Roman", "Victor Hugo", "İş", "D2", 2});
+        const int k3 = kitap({"Kozmos", "Bilim", "Carl Sagan", "İş", nullptr, 1});
+        kitap({"Eski", "Tarih", "Eski Yazar", "Eski Yayın", "D9", 5, true});
+        const int ali = uye({"101", "Ali", "Kaya", "5A", false, true});
+        const int ayse = uye({"102", "Ayşe", "Ak", "5A", true, false, true, true});
+        const int can = uye({"103", "Can", "Er", "6B", false, false, false, false, false, true});
+        uye({"104", "Silinen", "Üye", "7C", false, false, true, false, false, false, true});
+        odunc(k1, ali, QDate(2024, 3, 1), QDate(2024, 3, 5));
+        odunc(k2, ali, QDate(2024, 3, 2), QDate(2024, 3, 6));
+        odunc(k1, ayse, QDate(2024, 3, 3), QDate(2024, 3, 7));
+        odunc(k2, can, QDate(2024, 3, 4), QDate(2024, 3, 8));
+        odunc(k3, can, QDate(2024, 3, 5));
+        odunc(k3, ayse, QDate(2023, 5, 1), QDate(2023, 5, 10));
+    }
+
     int m_barkod = 0;
 };
 
