@@ -88,17 +88,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString kutuphane = bench::LibraryGenerator::cachedFile(QStringLiteral(TARVEX_BENCH_DATA_DIR));
     QTemporaryDir ev;
-    QDir(ev.path()).mkpath(QStringLiteral("data"));
-    if (!QFile::link(kutuphane, ev.filePath(QStringLiteral("data/tarvexroduzaviv.mdb")))) {
-        std::fprintf(stderr, "cannot link the library into the home folder\n");
-        return 1;
-    }
-    {
-        QFile ayar(ev.filePath(QStringLiteral("tarvex.ini")));
-        ayar.open(QIODevice::WriteOnly);
-        ayar.write("[Kurulum]\r\nVeritabaniSifresi=" + bench::LibraryGenerator::password().toUtf8() + "\r\n");
-    }
-    core::Installation::init(ev.path());
+    if (!bench::LibraryGenerator::installIntoHome(kutuphane, ev.path())) return 1;
     platform::Registry::setStorePath(ev.filePath(QStringLiteral("Rorovuvav.conf")));
     core::regKok = QStringLiteral("Tarvex\\Rorovuvav");
     Ayarlar ayarlar;

@@ -31,17 +31,7 @@ int main(int argc, char** argv) {
     const QString path = bench::LibraryGenerator::cachedFile(QStringLiteral(TARVEX_BENCH_DATA_DIR));
 
     QTemporaryDir home;
-    QDir(home.path()).mkpath(QStringLiteral("data"));
-    if (!QFile::link(path, QDir(home.path()).filePath(QStringLiteral("data/tarvexroduzaviv.mdb")))) {
-        std::fprintf(stderr, "cannot link the library\n");
-        return 1;
-    }
-    {
-        QFile ini(QDir(home.path()).filePath(QStringLiteral("tarvex.ini")));
-        if (!ini.open(QIODevice::WriteOnly)) return 1;
-        ini.write("[Kurulum]\r\nVeritabaniSifresi=" + bench::LibraryGenerator::password().toUtf8() + "\r\n");
-    }
-    core::Installation::init(home.path());
+    if (!bench::LibraryGenerator::installIntoHome(path, home.path())) return 1;
     // The class question is answered Yes.
     platform::Ui::setAnswerer([](const platform::Ui::Request&) {
         platform::Ui::Answer a;

@@ -45,6 +45,10 @@ public:
     static QString cachedFile(const QString& folder);
     // How many times a benchmark repeats its runs: TARVEX_BENCH_RUNS, default 3.
     static int runs();
+    // Makes folder `home` a program home whose database is a link to the library file (with the benchmark
+    // files' password in its installation settings) and makes it the program's home. False when the link cannot
+    // be made.
+    static bool installIntoHome(const QString& library, const QString& home);
 
     // The lookup keys of an existing generated file (live rows chosen by the same rule as generate()).
     static Result sampleKeys(const QString& path, int count = 4096);

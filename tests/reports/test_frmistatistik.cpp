@@ -38,20 +38,7 @@ protected:
         IstatistikOrtami::TearDown();
     }
 
-    frmIstatistik* ac() {
-        auto* w = core::Pencereler::pencere<frmIstatistik>(QStringLiteral("frmIstatistik"));
-        EXPECT_NE(w, nullptr);
-        if (!w) return nullptr;
-        w->show();
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        return w;
-    }
-    template <typename T> static T* bul(QWidget* w, const char* ad) {
-        T* c = w->findChild<T*>(QString::fromUtf8(ad));
-        EXPECT_NE(c, nullptr) << ad;
-        return c;
-    }
+    frmIstatistik* ac() { return pencereAc<frmIstatistik>(QStringLiteral("frmIstatistik")); }
     static QString hucre(QTableWidget* g, int r, int c) {
         const QTableWidgetItem* h = g->item(r, c);
         return h ? h->text() : QStringLiteral("<yok>");
