@@ -10,6 +10,7 @@
 #include "bench/rawsqlite.h"
 #include "core/adoveri.h"
 #include "core/installation.h"
+#include "core/schemaupgrade.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
 #include "platform/db/jetdate.h"
@@ -73,10 +74,22 @@ struct Olcum {
     double ham = 0;
 };
 
+// With TARVEX_BENCH_PLAN set, the query plan SQLite chooses for a translated statement.
+void planYaz(sqlite3* ham, const QString& sql) {
+    if (qEnvironmentVariableIsEmpty("TARVEX_BENCH_PLAN")) return;
+    const QByteArray metin = "EXPLAIN QUERY PLAN " + sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(ham, metin.constData(), -1, &st, nullptr) != SQLITE_OK) return;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        std::printf("      plan: %s\n", reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    sqlite3_finalize(st);
+}
+
 // A statement through the layer (a read-only recordset, every value read) and raw.
 Olcum karsilastir(sqlite3* ham, const QString& cumle, const QString& sql, const QVariantList& parametreler) {
     Olcum o;
     const auto ceviri = db::translate(sql);
+    planYaz(ham, ceviri->sql);
     bench::RawStatement st(ham, ceviri->sql.toUtf8().constData(), bench::RawStatement::Text::AsQString);
     o.katman = enIyi([&] {
         db::Connection cn;
@@ -114,6 +127,9 @@ int main(int argc, char** argv) {
     // A home of its own whose program database is a link to the library.
     QTemporaryDir ev;
     if (!bench::LibraryGenerator::installIntoHome(kutuphane, ev.path())) return 1;
+    // The start-up's index step, as on any library file.
+    core::oduncDizinAdimi();
+    core::baglantiKapat(2);
     const QString cumle = core::baglantiCumlesi();
     sqlite3* ham = bench::openRawSqlite(kutuphane);
 
@@ -121,43 +137,14 @@ int main(int argc, char** argv) {
     const QDate bugun = db::fromSerial(double(sonGun.scalar())).date();
     const raporlar::IstatistikDonemi donem{bugun.addMonths(-9), bugun, false};
     const raporlar::IstatistikDonemi tumu{QDate(2000, 1, 1), QDate(bugun.year(), 12, 31), true};
-    std::printf("last lending day %s; working period %s to %s\n", qPrintable(bugun.toString(QStringLiteral("dd.MM.yyyy"))),
+    std::printf("last lending day %s; working period %s to %s\n\n", qPrintable(bugun.toString(QStringLiteral("dd.MM.yyyy"))),
                 qPrintable(donem.ilk.toString(QStringLiteral("dd.MM.yyyy"))),
                 qPrintable(donem.son.toString(QStringLiteral("dd.MM.yyyy"))));
 
-    // The window's computations as a whole.
-    std::printf("\n%-46s %10s\n", "computation", "best ms");
-    auto butun = [](const char* ad, const std::function<void()>& is) {
-        std::printf("%-46s %10.1f\n", ad, enIyi(is));
-        std::fflush(stdout);
-    };
     const raporlar::TurSarti turYok;
-    butun("gridYap, working period", [&] { benchmark::DoNotOptimize(raporlar::genelRakamlar(donem, turYok)); });
-    butun("gridYap, all records", [&] { benchmark::DoNotOptimize(raporlar::genelRakamlar(tumu, turYok)); });
     const QStringList turler = raporlar::kitapTurleri();
     const raporlar::TurSarti ikiTur = raporlar::turSarti(turler.mid(0, 2), static_cast<int>(turler.size()));
-    butun("gridYap, all records, two types", [&] { benchmark::DoNotOptimize(raporlar::genelRakamlar(tumu, ikiTur)); });
-    for (int i = 0; i < 4; ++i)
-        butun(qPrintable(QStringLiteral("count table: ") + raporlar::kitapSayiTurleri.at(i)), [&] {
-            core::AdoVeri ado;
-            core::adoBaglan(ado, raporlar::kitapSayiSorgusu(i));
-        });
-    for (int i = 0; i < 4; ++i)
-        butun(qPrintable(QStringLiteral("count table: ") + raporlar::uyeSayiTurleri.at(i)), [&] {
-            core::AdoVeri ado;
-            core::adoBaglan(ado, raporlar::uyeSayiSorgusu(i));
-        });
     const int yil = bugun.year() - 1;
-    butun(qPrintable(QStringLiteral("reading tables %1").arg(yil)),
-          [&] { benchmark::DoNotOptimize(raporlar::okumaTablolari(yil, 0, turYok)); });
-    butun(qPrintable(QStringLiteral("reading tables %1, March, two types").arg(yil)),
-          [&] { benchmark::DoNotOptimize(raporlar::okumaTablolari(yil, 3, ikiTur)); });
-    butun("reading counter", [&] { benchmark::DoNotOptimize(raporlar::okunanKitapSayisi()); });
-    butun("opening lists: types and years", [&] {
-        benchmark::DoNotOptimize(raporlar::kitapTurleri());
-        benchmark::DoNotOptimize(raporlar::oduncYillari());
-    });
-
     // Statement by statement.
     std::printf("\n  %-44s %8s %10s %10s %7s\n", "statement", "rows", "layer ms", "raw ms", "ratio");
     for (const auto& [ad, d] : {std::pair{"working period", donem}, std::pair{"all records", tumu}}) {
@@ -180,6 +167,35 @@ int main(int argc, char** argv) {
     yaz("by class, March, two types", karsilastir(ham, cumle, raporlar::sinifOkumaSorgusu(yil, 3, ikiTur), ikiTur.parametreler));
     std::printf("counter\n");
     yaz("returned loans", karsilastir(ham, cumle, QStringLiteral("SELECT count(id) AS sayi From odunc where  geldi=true "), {}));
+
+    // The window's computations as a whole.
+    std::printf("\n%-46s %10s\n", "computation", "best ms");
+    auto butun = [](const char* ad, const std::function<void()>& is) {
+        std::printf("%-46s %10.1f\n", ad, enIyi(is));
+        std::fflush(stdout);
+    };
+    butun("gridYap, working period", [&] { benchmark::DoNotOptimize(raporlar::genelRakamlar(donem, turYok)); });
+    butun("gridYap, all records", [&] { benchmark::DoNotOptimize(raporlar::genelRakamlar(tumu, turYok)); });
+    butun("gridYap, all records, two types", [&] { benchmark::DoNotOptimize(raporlar::genelRakamlar(tumu, ikiTur)); });
+    for (int i = 0; i < 4; ++i)
+        butun(qPrintable(QStringLiteral("count table: ") + raporlar::kitapSayiTurleri.at(i)), [&] {
+            core::AdoVeri ado;
+            core::adoBaglan(ado, raporlar::kitapSayiSorgusu(i));
+        });
+    for (int i = 0; i < 4; ++i)
+        butun(qPrintable(QStringLiteral("count table: ") + raporlar::uyeSayiTurleri.at(i)), [&] {
+            core::AdoVeri ado;
+            core::adoBaglan(ado, raporlar::uyeSayiSorgusu(i));
+        });
+    butun(qPrintable(QStringLiteral("reading tables %1").arg(yil)),
+          [&] { benchmark::DoNotOptimize(raporlar::okumaTablolari(yil, 0, turYok)); });
+    butun(qPrintable(QStringLiteral("reading tables %1, March, two types").arg(yil)),
+          [&] { benchmark::DoNotOptimize(raporlar::okumaTablolari(yil, 3, ikiTur)); });
+    butun("reading counter", [&] { benchmark::DoNotOptimize(raporlar::okunanKitapSayisi()); });
+    butun("opening lists: types and years", [&] {
+        benchmark::DoNotOptimize(raporlar::kitapTurleri());
+        benchmark::DoNotOptimize(raporlar::oduncYillari());
+    });
 
     sqlite3_close(ham);
     std::printf("\ntargets: gridYap over all records under 3 s; each statement at most 1.5 times raw\n");

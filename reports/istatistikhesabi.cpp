@@ -85,10 +85,13 @@ QString uyeSarti(const IstatistikDonemi& d) {
     return sart + QStringLiteral(" and  ") + QStringLiteral(" uye.arsiv=false ");
 }
 
+// Every loan returned in the period, with its copy and title where they are there. Written from the loans with
+// left joins: the same rows as the right joins from the titles, but SQLite joins them by key instead of pairing
+// every title with every loan.
 QString enCokAlanSorgusu(const QString& alan, const IstatistikDonemi& d) {
     return QStringLiteral("SELECT top 1 ") + QStringLiteral(" kitap.") + alan + QStringLiteral(", Count(kitap.") + alan +
            QStringLiteral(") AS Sayturu ") +
-           QStringLiteral(" FROM kitap RIGHT JOIN (kodlist RIGHT JOIN odunc ON kodlist.id = odunc.kodlistId) ON "
+           QStringLiteral(" FROM (odunc LEFT JOIN kodlist ON kodlist.id = odunc.kodlistId) LEFT JOIN kitap ON "
                           "kitap.id = kodlist.kitapId ") +
            QStringLiteral(" where odunc.alinma Between ") + aralik(d) + QStringLiteral(" GROUP BY kitap.") + alan +
            QStringLiteral(" order by  Count(kitap.") + alan + QStringLiteral(") desc");

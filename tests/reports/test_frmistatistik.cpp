@@ -277,6 +277,17 @@ TEST_F(FrmIstatistik, ReadingTablesFollowTheYearTheMonthAndTheRefreshOfEachTab) 
     EXPECT_EQ(siniflar->rowCount(), 1);
     EXPECT_EQ(cmbYil->currentIndex(), 1);
     EXPECT_TRUE(kutular().isEmpty());
+
+    // F1 opens the help page of the tab; tab 3 has the window's own.
+    for (int sekme = 0; sekme < 4; ++sekme) {
+        w->tabMain()->setCurrentIndex(sekme);
+        QTest::keyClick(w, Qt::Key_F1);
+    }
+    const auto adresler = m_ui->requests(platform::Ui::Kind::OpenUrl);
+    ASSERT_EQ(adresler.size(), 4);
+    const char* const sayfalar[4] = {"frmIstatistik", "frmKitapIstatistik", "frmUyeIstatistik", "frmIstatistik"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(adresler[i].target.endsWith(QStringLiteral("sayfa=") + QLatin1String(sayfalar[i]))) << i;
 }
 
 TEST_F(FrmIstatistik, AFailingStatementShowsIst02OnceAndLeavesTheWindowUsable) {
