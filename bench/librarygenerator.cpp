@@ -1,5 +1,6 @@
 #include "bench/librarygenerator.h"
 
+#include "core/installation.h"
 #include "core/schema.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -91,6 +93,21 @@ struct CopyState {
 
 QString LibraryGenerator::password() {
     return QStringLiteral("tezgah-olcum");
+}
+
+bool LibraryGenerator::installIntoHome(const QString& library, const QString& home) {
+    const QDir dir(home);
+    dir.mkpath(QStringLiteral("data"));
+    if (!QFile::link(library, dir.filePath(QStringLiteral("data/tarvexroduzaviv.mdb")))) {
+        std::fprintf(stderr, "cannot link the library into the home folder\n");
+        return false;
+    }
+    QFile ini(dir.filePath(QStringLiteral("tarvex.ini")));
+    if (!ini.open(QIODevice::WriteOnly)) return false;
+    ini.write("[Kurulum]\r\nVeritabaniSifresi=" + password().toUtf8() + "\r\n");
+    ini.close();
+    core::Installation::init(home);
+    return true;
 }
 
 int LibraryGenerator::runs() {

@@ -45,6 +45,10 @@ public:
     static QString cachedFile(const QString& folder);
     // How many times a benchmark repeats its runs: TARVEX_BENCH_RUNS, default 3.
     static int runs();
+    // Makes folder `home` a program home whose database is a link to the library file (with the benchmark
+    // files' password in its installation settings) and makes it the program's home. False when the link cannot
+    // be made.
+    static bool installIntoHome(const QString& library, const QString& home);
 
     // Makes folder an installation home on the library file: data/tarvexroduzaviv.mdb as a link to it (or, with
     // copy, a copy a benchmark may write to) and tarvex.ini with the benchmark password. Answers false on failure.

@@ -209,6 +209,7 @@ const char* const ddl[] = {
     "CREATE INDEX ixOduncVerilis ON odunc (verilis)",
     "CREATE INDEX ixOduncGelecek ON odunc (gelecek)",
     "CREATE INDEX ixOduncAlinma ON odunc (alinma)",
+    "CREATE INDEX ixOduncGeldi ON odunc (geldi)",
 };
 
 void dosyayiSil(const QString& path) {

@@ -177,6 +177,8 @@ void baslangicGuncellemeleri() {
 void oduncDizinAdimi() {
     // Fails, and changes nothing, where the index is there already.
     sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncAlinma ON odunc (alinma)"), true); });
+    // The open and the returned loans (the statistics' counts).
+    sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncGeldi ON odunc (geldi)"), true); });
 }
 
 void gecikmeSutunuAdimi() {

@@ -36,6 +36,8 @@ bool sayimDokumIstek(rapor::Rapor& rapor, const QString& tur);
 bool islemRaporuIstek(rapor::Rapor& rapor, const QString& tur);
 // "Ek1_2" by the current row of "frmUyeliste", "Ek5_2" by that of "frmKitapLst".
 bool ekListedenIstek(rapor::Rapor& rapor, const QString& tur);
+// "Istatistik", "KitapIstatistik" and "UyeIstatistik" from "frmIstatistik" (istatistikraporlari.h).
+bool istatistikIstek(rapor::Rapor& rapor, const QString& tur);
 
 // The rows of a grouped kind from the grouping data the requesting window prepared; nullptr while there are
 // none, and the preview then opens empty.

@@ -42,6 +42,10 @@ Donem donemHesapla(DonemTuru tur, const DonemGirdisi& g) {
         break;
     case DonemTuru::Tumu:
         d.tumu = true;
+        if (g.tumuBaslangici.isValid()) {
+            d.baslangic = g.tumuBaslangici;
+            d.bitis = QDate(bugun.year(), 12, 31);
+        }
         break;
     }
     return d;
@@ -51,7 +55,7 @@ QString tarihYazisi(const QDate& tarih) {
     return core::turkceYerel().toString(tarih, QStringLiteral("dd MMMM yyyy dddd"));
 }
 
-DonemYazisi donemYazisi(const Donem& donem, bool ikiSatir) {
+DonemYazisi donemYazisi(const Donem& donem, bool ikiSatir, const QString& aralikSonu) {
     DonemYazisi y;
     if (donem.tumu) {
         y.label2 = QStringLiteral("Tarih sınırlaması yok");
@@ -59,10 +63,9 @@ DonemYazisi donemYazisi(const Donem& donem, bool ikiSatir) {
     } else if (donem.baslangic != donem.bitis) {
         if (ikiSatir) {
             y.label2 = tarihYazisi(donem.baslangic) + QStringLiteral(" ile");
-            y.label3 = tarihYazisi(donem.bitis) + QStringLiteral(" arasındaki kayıtlar");
+            y.label3 = tarihYazisi(donem.bitis) + aralikSonu;
         } else {
-            y.label2 = tarihYazisi(donem.baslangic) + QStringLiteral(" ile ") + tarihYazisi(donem.bitis) +
-                       QStringLiteral(" arasındaki kayıtlar");
+            y.label2 = tarihYazisi(donem.baslangic) + QStringLiteral(" ile ") + tarihYazisi(donem.bitis) + aralikSonu;
         }
     } else {
         y.label2 = tarihYazisi(donem.baslangic);

@@ -29,6 +29,7 @@ struct DonemGirdisi {
     QDate calismaSon;
     QDate oncekiBas; // the period before (kept by all records)
     QDate oncekiSon;
+    QDate tumuBaslangici; // when valid, all records run from this day to 31 December of the current year
 };
 
 struct Donem {
@@ -51,6 +52,8 @@ struct DonemYazisi {
     QString label2;
     std::optional<QString> label3;
 };
-DonemYazisi donemYazisi(const Donem& donem, bool ikiSatir);
+// aralikSonu ends a range's caption.
+DonemYazisi donemYazisi(const Donem& donem, bool ikiSatir,
+                        const QString& aralikSonu = QStringLiteral(" arasındaki kayıtlar"));
 
 } // namespace widgets

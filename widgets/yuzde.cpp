@@ -14,6 +14,9 @@ QString yuzdeMetni(int i, int toplam, YuzdeBicimi bicim) {
         return QStringLiteral("% ") + QString::number(static_cast<qint64>(std::floor(yuzde)));
     case YuzdeBicimi::KesBitisik:
         break;
+    case YuzdeBicimi::KesOnceki:
+        if (toplam <= 1) return QStringLiteral("%100");
+        return QStringLiteral("%") + QString::number(static_cast<qint64>(std::floor((i - 1) * 100.0 / (toplam - 1))));
     }
     return QStringLiteral("%") + QString::number(static_cast<qint64>(std::floor(yuzde)));
 }

@@ -16,7 +16,9 @@ ZamanSecici::Turler ZamanSecici::besTur() {
             {QStringLiteral("Bugünkü Kayıtları"), QStringLiteral("Bu Haftaki Kayıtları"),
              QStringLiteral("Bu Ayki Kayıtları"), QStringLiteral("Bu Yılki Kayıtları"),
              QStringLiteral("Bu Dönem Kayıtları")},
-            QStringLiteral("Bu Dönem Kayıtları")};
+            QStringLiteral("Bu Dönem Kayıtları"),
+            QDate(),
+            QStringLiteral(" arasındaki kayıtlar")};
 }
 
 ZamanSecici::Turler ZamanSecici::altiTur(const QString& tumMetni) {
@@ -33,7 +35,9 @@ ZamanSecici::Turler ZamanSecici::yediTur() {
              QStringLiteral("Bu Ayki Kayıtları"), QStringLiteral("Bu Yılki Kayıtları"),
              QStringLiteral("Tarih Aralığındaki Kayıtlar"), QStringLiteral("Bu Dönemki Kayıtları"),
              QStringLiteral("Tüm Kayıtları")},
-            QStringLiteral("Tarih Aralığındaki Kayıtlar")};
+            QStringLiteral("Tarih Aralığındaki Kayıtlar"),
+            QDate(),
+            QStringLiteral(" arasındaki kayıtlar")};
 }
 
 ZamanSecici::ZamanSecici(QWidget* pencere, const Turler& turler, bool ikiSatir)
@@ -123,7 +127,8 @@ void ZamanSecici::zamanAyarla(int sira) {
     const DonemTuru tur = m_turler.turler.at(sira);
 
     if (tur == DonemTuru::BuAy) m_ayYil->setDisplayFormat(QStringLiteral("MMMM"));
-    if (tur == DonemTuru::BuYil) m_ayYil->setDisplayFormat(QStringLiteral("yyyy"));
+    if (tur == DonemTuru::BuYil || (tur == DonemTuru::Tumu && m_turler.tumuBaslangici.isValid()))
+        m_ayYil->setDisplayFormat(QStringLiteral("yyyy"));
 
     DonemGirdisi g;
     g.simdi = platform::Clock::now();
@@ -133,6 +138,7 @@ void ZamanSecici::zamanAyarla(int sira) {
     g.tektrh = m_tektrh->isChecked();
     g.oncekiBas = m_donem.baslangic;
     g.oncekiSon = m_donem.bitis;
+    g.tumuBaslangici = m_turler.tumuBaslangici;
     if (tur == DonemTuru::CalismaDonemi) {
         QPair<QDate, QDate> calisma{g.alt, g.ust};
         if (m_calismaDonemi) calisma = m_calismaDonemi();
@@ -156,7 +162,7 @@ void ZamanSecici::zamanAyarla(int sira) {
     m_tektrh->setEnabled(aralik);
     m_ayYil->setVisible(tur == DonemTuru::BuAy || tur == DonemTuru::BuYil);
 
-    const DonemYazisi yazi = donemYazisi(m_donem, m_ikiSatir);
+    const DonemYazisi yazi = donemYazisi(m_donem, m_ikiSatir, m_turler.aralikSonu);
     m_label2->setText(yazi.label2);
     if (yazi.label3) m_label3->setText(*yazi.label3);
     Q_EMIT ayarlandi();

@@ -33,6 +33,9 @@ public:
         QVector<DonemTuru> turler;
         QStringList metinler; // the list texts, in the same order
         QString aralikMetni;  // the range kind's text while tektrh is ticked
+        // Where valid, all records run from this day to 31 December of the current year (ay_yil then shows years).
+        QDate tumuBaslangici;
+        QString aralikSonu = QStringLiteral(" arasındaki kayıtlar"); // the end of a range's caption
     };
     // The five kinds of the loan-history cards: today, week, month, year, "Bu Dönem Kayıtları"/"Bu Tarih".
     static Turler besTur();

@@ -134,6 +134,13 @@ bool ExcelYazici::baslikYaz(int satir, const QString& metin, int sutunSayisi) {
     return sonuc(worksheet_merge_range(m_sayfa, satir - 1, 0, satir - 1, sutunSayisi - 1, utf8.constData(), bicim(b)));
 }
 
+bool ExcelYazici::birlestir(int satir, int ilkSutun, int sonSutun, const QString& metin, const HucreBicimi& b) {
+    if (!hazirMi(satir, std::max(ilkSutun, sonSutun))) return false;
+    if (sonSutun <= ilkSutun) return yaz(satir, ilkSutun, metin, b);
+    return sonuc(worksheet_merge_range(m_sayfa, satir - 1, ilkSutun - 1, satir - 1, sonSutun - 1,
+                                       metin.toUtf8().constData(), bicim(b)));
+}
+
 bool ExcelYazici::basliklariYaz(int satir, const QStringList& basliklar, int ilkSutun) {
     HucreBicimi b;
     b.kalin = true;

@@ -43,6 +43,9 @@ public:
     bool sutunAyarla(int sutun, double genislik, const HucreBicimi& bicim = HucreBicimi());
     // A title across columns 1 to sutunSayisi of a row: merged, centred, bold and larger.
     bool baslikYaz(int satir, const QString& metin, int sutunSayisi);
+    // Merges columns ilkSutun to sonSutun of a row into one cell holding the value, in the format given (every
+    // cell of the range gets the format, so a border runs round the whole range).
+    bool birlestir(int satir, int ilkSutun, int sonSutun, const QString& metin, const HucreBicimi& bicim);
     // A header row from column ilkSutun on: bold, with a thin border.
     bool basliklariYaz(int satir, const QStringList& basliklar, int ilkSutun = 1);
     // A value, in the format of its column (sutunAyarla) or the format given.

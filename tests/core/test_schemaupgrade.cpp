@@ -629,19 +629,21 @@ TEST_F(SchemaUpgradeTest, StepsOnAMissingFileDoNothingAndThrowNothing) {
     EXPECT_FALSE(QFileInfo::exists(m_path));
 }
 
-// The start-up gives a file made without it the index of the loans by return date, once.
+// The start-up gives a file made without them the indexes of the loans by return date and by returned or not, once.
 TEST_F(SchemaUpgradeTest, TheStartUpAddsTheReturnDateIndexOnce) {
     eskiVeritabani();
     m_cn.reset();
     auto dizinler = [&] {
         QStringList s;
         for (const QString& satir : sqliteMaster(m_path))
-            if (satir.startsWith(QLatin1String("index|ixOduncAlinma|odunc|"))) s << satir;
+            if (satir.startsWith(QLatin1String("index|ixOduncAlinma|odunc|")) ||
+                satir.startsWith(QLatin1String("index|ixOduncGeldi|odunc|")))
+                s << satir;
         return s;
     };
     ASSERT_TRUE(dizinler().isEmpty());
     baslangicGuncellemeleri();
-    EXPECT_EQ(dizinler().size(), 1);
+    EXPECT_EQ(dizinler().size(), 2);
     const QStringList ilk = sqliteMaster(m_path);
     baslangicGuncellemeleri();
     EXPECT_EQ(sqliteMaster(m_path), ilk);

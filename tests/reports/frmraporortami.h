@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QProcess>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QXmlStreamReader>
@@ -75,6 +76,23 @@ protected:
         return bar ? bar->findChild<QAction*>(QString::fromLatin1(anahtar)) : nullptr;
     }
     QString dosya(const QString& ad) const { return m_cikti.filePath(ad); }
+
+    // The registered window T under its name, shown and active.
+    template <typename T> static T* pencereAc(const QString& ad) {
+        auto* w = core::Pencereler::pencere<T>(ad);
+        EXPECT_NE(w, nullptr) << ad.toStdString();
+        if (!w) return nullptr;
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+    // A control of a window by its name.
+    template <typename T> static T* bul(QWidget* w, const char* ad) {
+        T* c = w->findChild<T*>(QString::fromUtf8(ad));
+        EXPECT_NE(c, nullptr) << ad;
+        return c;
+    }
 
     // Prints the preview's report or sheet; each print job is answered with the next of the files given.
     void yazdir(const QStringList& dosyalar) {

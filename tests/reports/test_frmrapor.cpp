@@ -127,7 +127,7 @@ TEST_F(FrmRaporTest, TheKindTableHoldsThe37KindsEachWithItsDesignOrSheet) {
         {u"Ek5", u"rprEk5", G::Rapor, 0, true},
         {u"İletisim", u"rprUyeAdresList", G::Rapor, 2, true},
         {u"Borçlu Üye", u"rprUyeList", G::Rapor, 2, true},
-        {u"UyeIstatistik", u"rprIstatistikSayi", G::Rapor, 0, false},
+        {u"UyeIstatistik", u"rprIstatistikSayi", G::Rapor, 0, true},
         {u"Grup Üye Kitap Listesi-Okunan", u"rprGrpKitapListOkunan", G::Gruplu, 2, false},
         {u"barkodOnizleUye", u"frmBarkodRpr", G::EtiketOrnek, 0, false},
         {u"barkodBaskiOnizle", u"frmBarkodRpr", G::EtiketSayfali, 0, false},
@@ -168,7 +168,7 @@ TEST_F(FrmRaporTest, AnUnknownKindAKindBoundLaterAndAFailingBindingOpenTheWindow
     EXPECT_EQ(m_ui->count(), 0);
 
     // Bound in a later part of the program, or grouped without its grouping data: empty, without a box.
-    for (const char* tur : {"KitapIstatistik", "Istatistik", "Grup Üye Listesi"}) {
+    for (const char* tur : {"Grup Üye Listesi"}) {
         core::onizlemeIste(QString::fromUtf8(tur));
         EXPECT_EQ(w->rapor(), nullptr) << tur;
         EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty()) << tur;

@@ -71,20 +71,7 @@ protected:
         return kitap;
     }
 
-    frmRaporlar* ac() {
-        auto* w = core::Pencereler::pencere<frmRaporlar>(QStringLiteral("frmRaporlar"));
-        EXPECT_NE(w, nullptr);
-        if (!w) return nullptr;
-        w->show();
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        return w;
-    }
-    template <typename T> static T* bul(QWidget* w, const char* ad) {
-        T* c = w->findChild<T*>(QString::fromLatin1(ad));
-        EXPECT_NE(c, nullptr) << ad;
-        return c;
-    }
+    frmRaporlar* ac() { return pencereAc<frmRaporlar>(QStringLiteral("frmRaporlar")); }
     // The barkods of the listed rows, in the grid's order.
     static QStringList listelenen(frmRaporlar* w) {
         QStringList sonuc;

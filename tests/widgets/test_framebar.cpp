@@ -30,6 +30,8 @@ TEST(YuzdeMetni, EachWindowsWording) {
         {1, 2, YuzdeBicimi::KesBosluklu, "% 50"},  {2, 3, YuzdeBicimi::KesBosluklu, "% 66"},
         {1, 1, YuzdeBicimi::KesBosluklu, "% 100"}, {2, 5, YuzdeBicimi::KesBosluklu, "% 40"},
         {2, 3, YuzdeBicimi::KesBitisik, "%66"},    {5, 5, YuzdeBicimi::KesBitisik, "%100"},
+        {1, 21, YuzdeBicimi::KesOnceki, "%0"},     {8, 21, YuzdeBicimi::KesOnceki, "%35"},
+        {21, 21, YuzdeBicimi::KesOnceki, "%100"},  {1, 1, YuzdeBicimi::KesOnceki, "%100"},
     };
     for (const Durum& d : durumlar)
         EXPECT_EQ(widgets::yuzdeMetni(d.i, d.toplam, d.bicim), QString::fromUtf8(d.beklenen))

@@ -243,3 +243,24 @@ TEST_F(ZamanTest, SevenKindsWorkingPeriodAndAllRecords) {
     EXPECT_EQ(z.Label3()->text(), "");
     EXPECT_TRUE(z.alt()->isHidden() && z.ust()->isHidden() && z.tektrh()->isHidden() && z.ay_yil()->isHidden());
 }
+
+TEST_F(ZamanTest, StatisticsChooserAllRecordsFromTwoThousandAndItsRangeCaption) {
+    saat(QDate(2024, 5, 15));
+    QWidget w;
+    ZamanSecici::Turler turler = ZamanSecici::yediTur();
+    turler.tumuBaslangici = QDate(2000, 1, 1);
+    turler.aralikSonu = QStringLiteral(" arasındaki kayıtlara dayalı istatistik");
+    ZamanSecici z(&w, turler, true);
+    z.alt()->setDate(QDate(2024, 3, 1));
+    z.ust()->setDate(QDate(2024, 3, 20));
+    z.zamanAyarla(4);
+    EXPECT_EQ(z.Label2()->text(), "01 Mart 2024 Cuma ile");
+    EXPECT_EQ(z.Label3()->text(), "20 Mart 2024 Çarşamba arasındaki kayıtlara dayalı istatistik");
+    z.zamanAyarla(6);
+    EXPECT_TRUE(z.tumKayitlar());
+    EXPECT_EQ(z.baslangic(), QDate(2000, 1, 1));
+    EXPECT_EQ(z.bitis(), QDate(2024, 12, 31));
+    EXPECT_EQ(z.ay_yil()->displayFormat(), "yyyy");
+    EXPECT_EQ(z.Label2()->text(), "Tarih sınırlaması yok");
+    EXPECT_EQ(z.Label3()->text(), "");
+}
