@@ -81,9 +81,6 @@ int main(int argc, char** argv) {
     const QString kutuphane = bench::LibraryGenerator::cachedFile(QStringLiteral(TARVEX_BENCH_DATA_DIR));
     QTemporaryDir ev;
     if (!bench::listeEviKur(ev, kutuphane)) return 1;
-    if (!bench::LibraryGenerator::installIntoHome(kutuphane, ev.path())) return 1;
-    platform::Registry::setStorePath(ev.filePath(QStringLiteral("Rorovuvav.conf")));
-    core::regKok = QStringLiteral("Tarvex\\Rorovuvav");
     Ayarlar ayarlar;
     core::Ayarlar::kaynakAyarla(&ayarlar);
     std::printf("Resident before the window: %.0f MB\n", bench::residentMb());

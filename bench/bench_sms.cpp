@@ -36,7 +36,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     core::Installation::init(home.path());
-    if (!bench::LibraryGenerator::installIntoHome(path, home.path())) return 1;
     // The class question is answered Yes.
     platform::Ui::setAnswerer([](const platform::Ui::Request&) {
         platform::Ui::Answer a;

@@ -96,16 +96,10 @@ QString LibraryGenerator::password() {
 }
 
 bool LibraryGenerator::installIntoHome(const QString& library, const QString& home) {
-    const QDir dir(home);
-    dir.mkpath(QStringLiteral("data"));
-    if (!QFile::link(library, dir.filePath(QStringLiteral("data/tarvexroduzaviv.mdb")))) {
+    if (!makeHome(home, library, false)) {
         std::fprintf(stderr, "cannot link the library into the home folder\n");
         return false;
     }
-    QFile ini(dir.filePath(QStringLiteral("tarvex.ini")));
-    if (!ini.open(QIODevice::WriteOnly)) return false;
-    ini.write("[Kurulum]\r\nVeritabaniSifresi=" + password().toUtf8() + "\r\n");
-    ini.close();
     core::Installation::init(home);
     return true;
 }

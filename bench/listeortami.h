@@ -32,17 +32,7 @@ inline double residentMb() {
 // Links the library into the home folder ev and sets the program up on it; false (with a message) when the link
 // cannot be made.
 inline bool listeEviKur(const QTemporaryDir& ev, const QString& kutuphane) {
-    QDir(ev.path()).mkpath(QStringLiteral("data"));
-    if (!QFile::link(kutuphane, ev.filePath(QStringLiteral("data/tarvexroduzaviv.mdb")))) {
-        std::fprintf(stderr, "cannot link the library into the home folder\n");
-        return false;
-    }
-    {
-        QFile ayar(ev.filePath(QStringLiteral("tarvex.ini")));
-        ayar.open(QIODevice::WriteOnly);
-        ayar.write("[Kurulum]\r\nVeritabaniSifresi=" + LibraryGenerator::password().toUtf8() + "\r\n");
-    }
-    core::Installation::init(ev.path());
+    if (!LibraryGenerator::installIntoHome(kutuphane, ev.path())) return false;
     platform::Registry::setStorePath(ev.filePath(QStringLiteral("Rorovuvav.conf")));
     core::regKok = QStringLiteral("Tarvex\\Rorovuvav");
     core::yoneticiMi = true;
