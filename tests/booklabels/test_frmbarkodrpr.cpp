@@ -62,7 +62,7 @@ QString rakamlar(const std::vector<testdestek::PdfKelimesi>& k, double sol, doub
 }
 
 // The words of a text, with their places.
-std::vector<testdestek::PdfKelimesi> bul(const std::vector<testdestek::PdfKelimesi>& k, const QString& metin) {
+std::vector<testdestek::PdfKelimesi> kelimeBul(const std::vector<testdestek::PdfKelimesi>& k, const QString& metin) {
     std::vector<testdestek::PdfKelimesi> r;
     for (const auto& w : k)
         if (w.metin == metin) r.push_back(w);
@@ -86,7 +86,7 @@ TEST_F(FrmBarkodRprTest, The60x30DesignPutsEveryCellWhereTheDesignSays) {
     EXPECT_EQ(rakamlar(k, 7932 + barkodKaymasi, 566), QStringLiteral("000000000178"));
     EXPECT_EQ(rakamlar(k, 566 + barkodKaymasi, 2548), QStringLiteral("000000000178"));
     EXPECT_EQ(rakamlar(k, 4249 + barkodKaymasi, 2548), QString()) << "four labels: cell 5 is not laid out";
-    const auto yazilar = bul(k, QStringLiteral("Çalıkuşu"));
+    const auto yazilar = kelimeBul(k, QStringLiteral("Çalıkuşu"));
     ASSERT_EQ(yazilar.size(), 4u);
     // The text is centred in its area (100 twips in, 200 narrower than the label), at its top under the barcode.
     const double ilkSol = 4249 + 100, ilkEn = 3401 - 200;
@@ -108,11 +108,11 @@ TEST_F(FrmBarkodRprTest, PagesOfAJobBlankLabelsAndOneColumn) {
     core::sayfaSayisi = 3;
     core::onizlemeIste(QStringLiteral("barkodBaskiOnizle"));
     yazdir({dosya("p1.pdf"), dosya("p2.pdf"), dosya("p3.pdf")});
-    EXPECT_EQ(bul(kelimeler(dosya("p1.pdf")), QStringLiteral("Birinci")).size(), 10u);
-    EXPECT_EQ(bul(kelimeler(dosya("p2.pdf")), QStringLiteral("Birinci")).size(), 2u);
-    EXPECT_EQ(bul(kelimeler(dosya("p2.pdf")), QStringLiteral("İkinci")).size(), 8u);
+    EXPECT_EQ(kelimeBul(kelimeler(dosya("p1.pdf")), QStringLiteral("Birinci")).size(), 10u);
+    EXPECT_EQ(kelimeBul(kelimeler(dosya("p2.pdf")), QStringLiteral("Birinci")).size(), 2u);
+    EXPECT_EQ(kelimeBul(kelimeler(dosya("p2.pdf")), QStringLiteral("İkinci")).size(), 8u);
     const auto k3 = kelimeler(dosya("p3.pdf"));
-    const auto son = bul(k3, QStringLiteral("İkinci"));
+    const auto son = kelimeBul(k3, QStringLiteral("İkinci"));
     ASSERT_EQ(son.size(), 5u);
     EXPECT_NEAR(son.back().y0, 566 + 2 * 1982 + 975, 20) << "label 25 is in cell 5, row 3";
     EXPECT_EQ(rakamlar(k3, 566 + 793, 566), QStringLiteral("000000000024"));
@@ -129,8 +129,8 @@ TEST_F(FrmBarkodRprTest, PagesOfAJobBlankLabelsAndOneColumn) {
     core::onizlemeIste(QStringLiteral("barkodBaskiOnizle"));
     yazdir({dosya("b.pdf")});
     auto k = kelimeler(dosya("b.pdf"));
-    ASSERT_EQ(bul(k, QStringLiteral("Kuyucaklı")).size(), 1u);
-    EXPECT_NEAR(bul(k, QStringLiteral("Kuyucaklı"))[0].y0, 2548 + 975, 20);
+    ASSERT_EQ(kelimeBul(k, QStringLiteral("Kuyucaklı")).size(), 1u);
+    EXPECT_NEAR(kelimeBul(k, QStringLiteral("Kuyucaklı"))[0].y0, 2548 + 975, 20);
     EXPECT_EQ(rakamlar(k, 566 + 793, 566), QString());
     EXPECT_EQ(rakamlar(k, 566 + 793, 2548), QStringLiteral("000000001236"));
 
@@ -142,7 +142,7 @@ TEST_F(FrmBarkodRprTest, PagesOfAJobBlankLabelsAndOneColumn) {
     core::onizlemeIste(QStringLiteral("barkodBaskiOnizle"));
     yazdir({dosya("c.pdf")});
     k = kelimeler(dosya("c.pdf"));
-    const auto uc = bul(k, QStringLiteral("Kuyucaklı"));
+    const auto uc = kelimeBul(k, QStringLiteral("Kuyucaklı"));
     ASSERT_EQ(uc.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(uc[i].y0, 566 + i * 1982 + 975, 20);
@@ -159,8 +159,8 @@ TEST_F(FrmBarkodRprTest, TheSampleSheetNumbersItsCellsAndAnA3DesignPrintsOnA3) {
     auto k = kelimeler(dosya("o.pdf"));
     EXPECT_EQ(rakamlar(k, 566 + 793, 566), QStringLiteral("000000000017"));
     EXPECT_EQ(rakamlar(k, 7932 + 793, 566 + 7 * 1982), QStringLiteral("000000000246")); // cell 24
-    EXPECT_EQ(bul(k, QStringLiteral("Ortaokulu")).size(), 24u);
-    EXPECT_EQ(bul(k, QStringLiteral("Adı")).size(), 24u);
+    EXPECT_EQ(kelimeBul(k, QStringLiteral("Ortaokulu")).size(), 24u);
+    EXPECT_EQ(kelimeBul(k, QStringLiteral("Adı")).size(), 24u);
 
     // A3 paper (16837 × 23811 twips): the lowest row, far below the end of an A4 sheet, is on the page.
     core::sayfaEn = 16837;
@@ -188,9 +188,9 @@ TEST_F(FrmBarkodRprTest, MemberLabelsPrintOnTheirDesignsPaperToo) {
     yazdir({dosya("u.pdf")});
     EXPECT_TRUE(testdestek::aracCalistir(QStringLiteral("pdfinfo"), {dosya("u.pdf")}).contains(QStringLiteral("420 x 595 pts")));
     const auto k = kelimeler(dosya("u.pdf"));
-    ASSERT_EQ(bul(k, QStringLiteral("Öztürk")).size(), 2u);
-    EXPECT_NEAR(bul(k, QStringLiteral("Öztürk"))[0].y0, 566 + 975, 20);
-    EXPECT_NEAR(bul(k, QStringLiteral("7-A"))[0].y0, 566 + 975 + 184, 30) << "the second line of the text";
+    ASSERT_EQ(kelimeBul(k, QStringLiteral("Öztürk")).size(), 2u);
+    EXPECT_NEAR(kelimeBul(k, QStringLiteral("Öztürk"))[0].y0, 566 + 975, 20);
+    EXPECT_NEAR(kelimeBul(k, QStringLiteral("7-A"))[0].y0, 566 + 975 + 184, 30) << "the second line of the text";
     EXPECT_EQ(rakamlar(k, 566 + 793, 566), QStringLiteral("000000000420"));
 }
 
