@@ -142,6 +142,7 @@ void frmSayimDokum::duzenKur() {
     ana->addLayout(kod);
     m_chkBarkodKitap = new QCheckBox(QStringLiteral("Kitap İşlemlerimde Barkod Okuyucu Kullanıyorum"), this);
     m_chkBarkodKitap->setObjectName(QStringLiteral("chkBarkodKitap"));
+    connect(m_chkBarkodKitap, &QCheckBox::clicked, this, [this] { m_txtBarkod->setFocus(); });
     ana->addWidget(m_chkBarkodKitap);
 
     m_lblUyari = new widgets::uyariSeridi(this, QStringLiteral("lblUyari"), QStringLiteral("Timer1"), 500, kBulunamadi);
@@ -162,7 +163,8 @@ void frmSayimDokum::duzenKur() {
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->setFocusPolicy(Qt::ClickFocus);
+        // The grids never take the focus from the code box, where the reader's next code must land.
+        grid->setFocusPolicy(Qt::NoFocus);
         grid->verticalHeader()->hide();
         grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
@@ -499,8 +501,8 @@ void frmSayimDokum::ExcelYaz() {
         widgets::ExcelSutunu s;
         s.baslik = model->headerData(2 + i, Qt::Horizontal).toString();
         s.genislik = genislikler[i];
-        // The book number and the copy code stay texts, leading zeros and all.
-        if (i == 0 || i == 5) s.sayiBicimi = QStringLiteral("@");
+        // The book number stays a text, leading zeros and all.
+        if (i == 0) s.sayiBicimi = QStringLiteral("@");
         duzen.sutunlar << s;
     }
     widgets::ExcelKaynagi kaynak;

@@ -196,6 +196,10 @@ TEST_F(SayimTest, SingleAndThreeCopyTitlesRescanAndTakeOut) {
     EXPECT_EQ(gridKopyalari(w, 1), QList<int>{m_k1});
     EXPECT_EQ(gridKopyalari(w, 0), (QList<int>{m_n1, m_n2, m_n3}));
     EXPECT_EQ(bilgi(w), QStringLiteral("1 Adet Kayıt listeleniyor"));
+    // A click on a row leaves the focus in the code box.
+    QTest::mouseClick(w->gridListe(1)->viewport(), Qt::LeftButton, {},
+                      w->gridListe(1)->visualRect(w->model(1)->index(0, 3)).center());
+    EXPECT_EQ(QApplication::focusWidget(), w->txtBarkod());
 
     // The uncounted copies: no cell buttons, a click does nothing, "İşle" is enabled.
     w->optFiltre(1)->click();
