@@ -156,13 +156,16 @@ void frmUyeKimlik::listeyeekle(QString& eklenecek) {
     case EklemeSonucu::MiktarArtti:
         m_lblUyari->hatakapat();
         m_txtBarkod->clear();
-        if (sonuc == EklemeSonucu::Eklendi) satirSec(m_listeVerisi.satirSayisi());
+        // A load selects its last row and writes the totals line once, at its end.
+        if (sonuc == EklemeSonucu::Eklendi && !m_frameBar->calisiyor()) satirSec(m_listeVerisi.satirSayisi());
         break;
     }
-    toplam();
+    if (!m_frameBar->calisiyor()) toplam();
 }
 
 void frmUyeKimlik::uyeleriYukle(const QList<QPair<QString, QString>>& uyeler, bool sepet) {
+    // The list under the progress frame is drawn again once the load ends.
+    m_liste->setUpdatesEnabled(false);
     m_frameBar->calistir(
         static_cast<int>(uyeler.size()),
         [&](int i) {
@@ -179,6 +182,8 @@ void frmUyeKimlik::uyeleriYukle(const QList<QPair<QString, QString>>& uyeler, bo
                          : uyeler.at(i - 1).first + u'-' + uyeler.at(i - 1).second;
         },
         widgets::YuzdeBicimi::KesBosluklu);
+    m_liste->setUpdatesEnabled(true);
+    satirSec(m_listeVerisi.satirSayisi());
     toplam();
 }
 

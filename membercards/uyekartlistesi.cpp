@@ -71,8 +71,16 @@ std::optional<int> UyeKartListesi::miktarCevabi(const QString& cevap) {
 
 std::optional<ListeSatiri> UyeKartListesi::veritabanindaBul(const QString& kirpik, const QString& dolgulu,
                                                             const QString& deger) {
-    db::Connection cn;
-    cn.open(core::baglantiCumlesi());
+    // One connection serves every lookup while the program database stays the same.
+    static db::Connection cn;
+    static QString acik;
+    const QString cumle = core::baglantiCumlesi();
+    if (!cn.isOpen() || acik != cumle) {
+        if (cn.isOpen()) cn.close();
+        acik.clear();
+        cn.open(cumle);
+        acik = cumle;
+    }
     db::Recordset rs;
     rs.open(QStringLiteral("select top 1 id, numara, tckimlik, ad, soyadi, sinif from uye "
                            "where silindi=false and arsiv=false and numara in (?,?,?) order by id"),

@@ -228,7 +228,27 @@ TEST_F(ListeTest, TheQuickRangeProposesTheNextNumberRefusesBadRangesAndEndsAtThe
     w->Hizli();
     EXPECT_EQ(sonDeger(), 7);
 
+    // A range from 100 to 120 stopped at 105 keeps 100 to 105, SonDeger holds 120 and the next start is 121.
+    for (int i = 100; i <= 120; ++i)
+        uye(QString::number(i), QStringLiteral("Üye %1").arg(i), QStringLiteral("S"));
+    w->listeVerisi().temizle();
+    QObject::connect(w->liste()->model(), &QAbstractItemModel::rowsInserted, w, [w] {
+        if (w->listeVerisi().satir(w->listeVerisi().satirSayisi()).numara == QLatin1String("105")) w->frameBar()->durdur();
+    });
+    m_ui->clear();
+    m_ui->answerText(QStringLiteral("100")).answerText(QStringLiteral("120"));
+    w->Hizli();
+    ASSERT_EQ(w->listeVerisi().satirSayisi(), 6);
+    EXPECT_EQ(w->listeVerisi().satir(6).numara, QStringLiteral("105"));
+    EXPECT_EQ(sonDeger(), 120);
+    EXPECT_TRUE(w->frameBar()->isHidden());
+    m_ui->clear();
+    m_ui->answerCancel();
+    w->Hizli();
+    EXPECT_EQ(m_ui->requests(Ui::Kind::Input).first().defaultText, QStringLiteral("121"));
+
     // 100 to 350 runs 251 numbers (none is a member: no box), 2147483640 to the largest ends normally.
+    calistir(QStringLiteral("update uye set silindi=true where val(numara)>=100"));
     m_ui->clear();
     m_ui->answerText(QStringLiteral("100")).answerText(QStringLiteral("350"));
     w->Hizli();
@@ -281,6 +301,17 @@ TEST_F(ListeTest, TheExcelExportWritesTheCodesAsTextWithoutTitleOrRunningNumber)
         if (tumu) EXPECT_EQ(r.metin(4, 1), QStringLiteral("0000000000079"));
         EXPECT_EQ(w->frameBar()->lblyuzdeBar()->text(), QStringLiteral("%100"));
     }
+    // A stop keeps the rows written so far: stopped at the first yield, the sheet holds the header and one row.
+    m_ui->clear();
+    QTimer::singleShot(0, w, [w] { w->frameBar()->durdur(); });
+    w->ExcelYaz(true);
+    const auto acilan = m_ui->requests(Ui::Kind::OpenDocument);
+    ASSERT_EQ(acilan.size(), 1);
+    platform::ExcelOkuyucu r;
+    ASSERT_TRUE(r.ac(acilan[0].target));
+    ASSERT_TRUE(r.sayfaSec(1));
+    EXPECT_EQ(r.satirSayisi(), 2);
+    EXPECT_EQ(r.metin(2, 1), QStringLiteral("0000000001205"));
     widgets::setExcelKlasoru(QString());
 }
 

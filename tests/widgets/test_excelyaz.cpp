@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -236,4 +237,32 @@ TEST_F(ExcelYazTest, GridModelAndNoFrame) {
     EXPECT_EQ(r.satirSayisi(), 5);
     EXPECT_EQ(r.metin(5, 2), "r2c3");
     EXPECT_EQ(r.metin(5, 3), " r2c1 ");
+}
+
+TEST_F(ExcelYazTest, ThePlainFormHasNoTitleNorRunningNumberAndRecordsLeftOutLeaveNoGap) {
+    widgets::ExcelDuzeni duzen;
+    duzen.yalin = true;
+    duzen.baslik = QStringLiteral("Üye Listesi");
+    duzen.hataKodu = QStringLiteral("Export001");
+    duzen.sutunlar = {{QStringLiteral("Kod"), 15, false, QStringLiteral("@")}, {QStringLiteral("Adı"), 40, true, {}}};
+    widgets::ExcelKaynagi kaynak;
+    kaynak.kayitSayisi = 5;
+    kaynak.yazilir = [](int i) { return i % 2 == 0; };
+    kaynak.kayit = [](int i) { return QVariantList{QStringLiteral("%1").arg(i, 13, 10, QChar(u'0')), QStringLiteral("Üye %1").arg(i)}; };
+    const auto sonuc = widgets::ExcelYaz(duzen, kaynak, cerceve, enableDrm());
+    ASSERT_EQ(sonuc.durum, IsSonucu::Bitti);
+    EXPECT_EQ(sonuc.satirSayisi, 3);
+    EXPECT_EQ(cerceve->pbarBilgi()->value(), 5) << "every record counts for the progress";
+    platform::ExcelOkuyucu r;
+    ASSERT_TRUE(r.ac(sonuc.dosya));
+    ASSERT_TRUE(r.sayfaSec(1));
+    ASSERT_EQ(r.satirSayisi(), 4);
+    ASSERT_EQ(r.sutunSayisi(), 2);
+    EXPECT_EQ(r.metin(1, 1), QStringLiteral("Kod"));
+    EXPECT_EQ(r.metin(1, 2), QStringLiteral("Adı"));
+    for (int i : {0, 2, 4}) {
+        EXPECT_EQ(r.hucre(2 + i / 2, 1).tur, ExcelHucre::Tur::Metin);
+        EXPECT_EQ(r.metin(2 + i / 2, 1), QStringLiteral("%1").arg(i, 13, 10, QChar(u'0')));
+        EXPECT_EQ(r.metin(2 + i / 2, 2), QStringLiteral("Üye %1").arg(i));
+    }
 }
