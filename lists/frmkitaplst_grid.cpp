@@ -8,6 +8,7 @@
 #include "core/oturum.h"
 #include "core/pencereler.h"
 #include "core/veritabani.h"
+#include "lists/listesatirlari.h"
 #include "lists/sepetdelegesi.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
@@ -159,24 +160,11 @@ void frmKitapLst::gridListe_HeadClick(int kolon) {
 }
 
 int frmKitapLst::gecerliSatir() const {
-    const auto rs = m_adoAra.recordsetPtr();
-    if (!rs || !rs->isOpen() || rs->recordCount() == 0) return -1;
-    const QModelIndex simdiki = m_gridListe->currentIndex();
-    if (simdiki.isValid()) return simdiki.row();
-    const int konum = rs->absolutePosition();
-    return konum > 0 ? konum - 1 : -1;
+    return listeler::gecerliSatir(m_adoAra, m_gridListe);
 }
 
 void frmKitapLst::satiraGit(int satir) {
-    const auto rs = m_adoAra.recordsetPtr();
-    if (!rs || !rs->isOpen() || satir < 0 || satir >= rs->recordCount()) {
-        m_gridListe->setCurrentIndex(QModelIndex());
-        return;
-    }
-    rs->setAbsolutePosition(satir + 1);
-    int kolon = m_gridListe->currentIndex().column();
-    if (kolon < 0 || m_gridListe->isColumnHidden(kolon)) kolon = 1;
-    m_gridListe->setCurrentIndex(m_adoAra.model()->index(satir, kolon));
+    listeler::satiraGit(m_adoAra, m_gridListe, satir);
 }
 
 bool frmKitapLst::kayitsilindi() {

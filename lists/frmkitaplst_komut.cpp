@@ -9,6 +9,7 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
+#include "lists/listesatirlari.h"
 #include "core/veritabani.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
@@ -32,10 +33,7 @@ constexpr double kExcelGenislik[] = {8, 15, 35, 25, 25, 25, 25, 10, 20, 25, 25, 
 } // namespace
 
 bool frmKitapLst::mesajBos(const QString& metin, const QString& baslik) {
-    const auto rs = m_adoAra.recordsetPtr();
-    if (rs && rs->isOpen() && rs->recordCount() > 0) return false;
-    platform::Ui::message(baslik, metin, platform::Ui::Ok, platform::Ui::Icon::Information);
-    return true;
+    return listeler::listeBosMu(m_adoAra, metin, baslik);
 }
 
 void frmKitapLst::toolform_ButtonClick(const QString& anahtar) {
@@ -132,15 +130,7 @@ void frmKitapLst::ek5Yazdir() {
     const auto eski = m_adoAra.recordsetPtr();
     const QVariant id = eski->valueAt(qMax(0, gecerliSatir()), eski->fieldIndex(QStringLiteral("id")));
     btnGoster_Click();
-    const auto rs = m_adoAra.recordsetPtr();
-    if (!rs || !rs->isOpen()) return;
-    const int idAlani = rs->fieldIndex(QStringLiteral("id"));
-    int bulunan = -1;
-    for (int r = 0; r < rs->recordCount() && idAlani >= 0; ++r)
-        if (rs->valueAt(r, idAlani) == id) {
-            bulunan = r;
-            break;
-        }
+    const int bulunan = listeler::satirBul(m_adoAra, id);
     if (bulunan < 0) return; // the title left the list: no card
     satiraGit(bulunan);
     core::onizlemeIste(QStringLiteral("Ek5_2"));

@@ -9,6 +9,7 @@
 #include "core/oturum.h"
 #include "core/pencereler.h"
 #include "core/veritabani.h"
+#include "lists/listesatirlari.h"
 #include "lists/sepetdelegesi.h"
 #include "platform/db/dberror.h"
 #include "widgets/framebar.h"
@@ -185,33 +186,15 @@ void frmUyeliste::gridListe_HeadClick(int kolon) {
 }
 
 int frmUyeliste::gecerliSatir() const {
-    const auto rs = m_adoAra.recordsetPtr();
-    if (!rs || !rs->isOpen() || rs->recordCount() == 0) return -1;
-    const QModelIndex simdiki = m_gridListe->currentIndex();
-    if (simdiki.isValid() && simdiki.row() < rs->recordCount()) return simdiki.row();
-    const int konum = rs->absolutePosition();
-    return konum > 0 ? konum - 1 : -1;
+    return listeler::gecerliSatir(m_adoAra, m_gridListe);
 }
 
 void frmUyeliste::satiraGit(int satir) {
-    const auto rs = m_adoAra.recordsetPtr();
-    if (!rs || !rs->isOpen() || satir < 0 || satir >= rs->recordCount()) {
-        m_gridListe->setCurrentIndex(QModelIndex());
-        return;
-    }
-    rs->setAbsolutePosition(satir + 1);
-    int kolon = m_gridListe->currentIndex().column();
-    if (kolon < 0 || m_gridListe->isColumnHidden(kolon)) kolon = 1;
-    m_gridListe->setCurrentIndex(m_adoAra.model()->index(satir, kolon));
+    listeler::satiraGit(m_adoAra, m_gridListe, satir);
 }
 
 int frmUyeliste::satirBul(const QVariant& id) const {
-    const auto rs = m_adoAra.recordsetPtr();
-    if (!rs || !rs->isOpen()) return -1;
-    const int alan = rs->fieldIndex(QStringLiteral("id"));
-    for (int r = 0; r < rs->recordCount() && alan >= 0; ++r)
-        if (rs->valueAt(r, alan) == id) return r;
-    return -1;
+    return listeler::satirBul(m_adoAra, id);
 }
 
 void frmUyeliste::sepetDegistir() {

@@ -7,6 +7,7 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
+#include "lists/listesatirlari.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
 #include "reports/desiniflist.h"
@@ -25,10 +26,7 @@
 #include <QToolBar>
 
 bool frmUyeliste::mesajBos(const QString& metin, const QString& baslik) {
-    const auto rs = m_adoAra.recordsetPtr();
-    if (rs && rs->isOpen() && rs->recordCount() > 0) return false;
-    platform::Ui::message(baslik, metin, platform::Ui::Ok, platform::Ui::Icon::Information);
-    return true;
+    return listeler::listeBosMu(m_adoAra, metin, baslik);
 }
 
 void frmUyeliste::toolform_ButtonClick(const QString& anahtar) {
