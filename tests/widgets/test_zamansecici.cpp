@@ -251,9 +251,10 @@ TEST_F(ZamanTest, StatisticsChooserAllRecordsFromTwoThousandAndItsRangeCaption) 
     turler.tumuBaslangici = QDate(2000, 1, 1);
     turler.aralikSonu = QStringLiteral(" arasındaki kayıtlara dayalı istatistik");
     ZamanSecici z(&w, turler, true);
+    z.cmbsinirtur()->setCurrentIndex(4);
+    z.zamanAyarla(4);
     z.alt()->setDate(QDate(2024, 3, 1));
     z.ust()->setDate(QDate(2024, 3, 20));
-    z.zamanAyarla(4);
     EXPECT_EQ(z.Label2()->text(), "01 Mart 2024 Cuma ile");
     EXPECT_EQ(z.Label3()->text(), "20 Mart 2024 Çarşamba arasındaki kayıtlara dayalı istatistik");
     z.zamanAyarla(6);
