@@ -16,6 +16,7 @@
 #include "reports/raporpencereleri.h"
 #include "sms/smspencereleri.h"
 #include "platform/ui/harfpayi.h"
+#include "membercards/kartpencereleri.h"
 
 #include <QApplication>
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     anapencere::yedekRutinleri().cikisYedegi = yedek::cikisYedegi;
     excelimport::excelPencereleriniKaydet();
     sms::smsPencereleriniKaydet();
+    uyekartlari::kartPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;

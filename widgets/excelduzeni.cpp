@@ -3,7 +3,8 @@
 namespace widgets {
 
 QStringList ExcelDuzeni::basliklar() const {
-    QStringList sonuc{siraNoBasligi};
+    QStringList sonuc;
+    if (!yalin) sonuc << siraNoBasligi;
     for (const ExcelSutunu& s : sutunlar)
         sonuc << s.baslik;
     return sonuc;

@@ -26,8 +26,11 @@ struct ExcelDuzeni {
     QString hataKodu;              // the standard error box's code when the export fails
     YuzdeBicimi yuzde = YuzdeBicimi::KesBosluklu;
     QString isMetni = QStringLiteral("Excel' e Gönderiliyor, Lütfen bekleyiniz ");
+    // The plain form: no title row and no running-number column; the header is row 1, the first column is
+    // sutunlar[0] and the records follow from row 2 (the title only names the file).
+    bool yalin = false;
 
-    int sutunSayisi() const { return 1 + static_cast<int>(sutunlar.size()); }
+    int sutunSayisi() const { return (yalin ? 0 : 1) + static_cast<int>(sutunlar.size()); }
     QStringList basliklar() const;
     // Puts the given texts in as the headers of columns B on (a grid's captions), as many as both have.
     void basliklariKoy(const QStringList& basliklar);

@@ -17,6 +17,9 @@ namespace widgets {
 struct ExcelKaynagi {
     int kayitSayisi = 0;
     std::function<QVariantList(int)> kayit;
+    // Whether record i (0-based) is written; unset: every record. A record left out still counts for the
+    // progress, and the next written record takes the next sheet row.
+    std::function<bool(int)> yazilir;
 
     // The texts a grid shows for the given columns of its model (display role).
     static ExcelKaynagi model(const QAbstractItemModel* model, const QVector<int>& sutunlar);

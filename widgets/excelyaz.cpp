@@ -89,14 +89,18 @@ ExcelSonucu ExcelYaz(const ExcelDuzeni& duzen, const ExcelKaynagi& kaynak, frame
     QDir().mkpath(klasor);
     const QString yol = yeniDosyaYolu(klasor, duzen.baslik);
     const int sutunSayisi = duzen.sutunSayisi();
-    if (!yazici.ac(yol) || !yazici.sayfaEkle() || !yazici.baslikYaz(1, duzen.baslik, sutunSayisi) ||
-        !yazici.basliklariYaz(2, duzen.basliklar()))
+    // The plain form starts with the header in row 1 and the first column of its own.
+    const int baslikSatiri = duzen.yalin ? 1 : 2;
+    const int ilkSutun = duzen.yalin ? 1 : 2;
+    if (!yazici.ac(yol) || !yazici.sayfaEkle() ||
+        (!duzen.yalin && !yazici.baslikYaz(1, duzen.baslik, sutunSayisi)) ||
+        !yazici.basliklariYaz(baslikSatiri, duzen.basliklar()))
         return basarisiz();
-    if (duzen.siraNoGenislik > 0 && !yazici.sutunAyarla(1, duzen.siraNoGenislik)) return basarisiz();
+    if (!duzen.yalin && duzen.siraNoGenislik > 0 && !yazici.sutunAyarla(1, duzen.siraNoGenislik)) return basarisiz();
     QVector<platform::HucreBicimi> bicimler;
     for (int j = 0; j < duzen.sutunlar.size(); ++j) {
         const ExcelSutunu& s = duzen.sutunlar.at(j);
-        if (s.genislik > 0 && !yazici.sutunAyarla(j + 2, s.genislik)) return basarisiz();
+        if (s.genislik > 0 && !yazici.sutunAyarla(j + ilkSutun, s.genislik)) return basarisiz();
         platform::HucreBicimi b;
         b.kenarlik = true;
         b.sayiBicimi = s.sayiBicimi;
@@ -107,14 +111,16 @@ ExcelSonucu ExcelYaz(const ExcelDuzeni& duzen, const ExcelKaynagi& kaynak, frame
 
     // One sheet row per record.
     auto satirYaz = [&](int i) {
+        if (kaynak.yazilir && !kaynak.yazilir(i - 1)) return;
         const QVariantList degerler = kaynak.kayit(i - 1);
-        const int satir = i + 2;
-        if (!yazici.yaz(satir, 1, i, siraBicimi)) yazilamadi(yazici);
+        const int sira = sonuc.satirSayisi + 1;
+        const int satir = baslikSatiri + sira;
+        if (!duzen.yalin && !yazici.yaz(satir, 1, sira, siraBicimi)) yazilamadi(yazici);
         for (int j = 0; j < duzen.sutunlar.size(); ++j) {
             const QVariant deger = j < degerler.size() ? hucreDegeri(degerler.at(j), duzen.sutunlar.at(j)) : QVariant();
-            if (!yazici.yaz(satir, j + 2, deger, bicimler.at(j))) yazilamadi(yazici);
+            if (!yazici.yaz(satir, j + ilkSutun, deger, bicimler.at(j))) yazilamadi(yazici);
         }
-        sonuc.satirSayisi = i;
+        sonuc.satirSayisi = sira;
     };
     if (cerceve) {
         sonuc.durum = cerceve->calistir(kaynak.kayitSayisi, satirYaz, enableDrm, duzen.isMetni, duzen.yuzde);

@@ -1,0 +1,294 @@
+// The card list of the identity-card designer: adding by number, class, basket and finder, ticks, quantities,
+// removal and the totals line.
+#include "core/adoveri.h"
+#include "core/ayarlar.h"
+#include "core/ean13.h"
+#include "core/frmara.h"
+#include "core/kalicilik.h"
+#include "core/metin.h"
+#include "core/onizleme.h"
+#include "core/ortakislemler.h"
+#include "core/pencereler.h"
+#include "core/veritabani.h"
+#include "membercards/frmuyekimlik.h"
+#include "membercards/kartlistemodeli.h"
+#include "membercards/kartsablonlari.h"
+#include "platform/db/dberror.h"
+#include "platform/ui/ui.h"
+#include "widgets/framebar.h"
+#include "widgets/uyariseridi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPainter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QThread>
+#include <QToolBar>
+
+using platform::Ui;
+using uyekartlari::EklemeSonucu;
+using uyekartlari::UyeKartListesi;
+
+namespace {
+
+void uyar(const QString& metin, QWidget* odak) {
+    Ui::message(core::programBasligi(), metin, Ui::Ok, Ui::Icon::Warning);
+    if (odak && odak->isEnabled()) odak->setFocus();
+}
+
+// The number and the name of each member a query gives.
+QList<QPair<QString, QString>> uyeListesi(const QString& sql, const QVariantList& degerler) {
+    QList<QPair<QString, QString>> l;
+    core::AdoVeri ado;
+    core::adoBaglan(ado, sql, degerler);
+    db::Recordset& rs = ado.recordset();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        l.append({rs.value(QStringLiteral("numara")).toString(), rs.value(QStringLiteral("isim")).toString()});
+    return l;
+}
+
+} // namespace
+
+void frmUyeKimlik::formYukle() {
+    grid();
+    m_cmbSablon->setCurrentIndex(0);
+    sablonSec();
+    m_ayarYuklendi = false;
+    // The sample code of the back barcode, drawn once: padded to 13 characters, no check digit.
+    QImage ornek(1815 / 15, 975 / 15, QImage::Format_RGB32);
+    {
+        QPainter p(&ornek);
+        p.scale(1.0 / 15, 1.0 / 15);
+        core::BarcodeSurface yuzey;
+        yuzey.size = QSizeF(1815, 975);
+        yuzey.backColor = palette().color(QPalette::Button);
+        yuzey.foreColor = palette().color(QPalette::WindowText);
+        QString metin = QStringLiteral("1234567890123");
+        core::barkodCiz(metin, p, yuzey, core::BarcodeText::Padded);
+    }
+    m_pean->setPixmap(QPixmap::fromImage(ornek));
+    core::regKok = QStringLiteral("Tarvex\\Rorovuvav");
+    ayarYukle();
+    // The class picker: the classes of the live, non-archived members.
+    try {
+        core::AdoVeri adoSinif;
+        core::adoBaglan(adoSinif, QStringLiteral("select distinct sinif from uye where silindi=false and arsiv=false"));
+        db::Recordset& rs = adoSinif.recordset();
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            m_cmbSinif->addItem(rs.value(QStringLiteral("sinif")).toString());
+    } catch (const db::DbError&) {
+        core::hataGoster(QStringLiteral("UyeKimlik02"));
+    }
+    m_cmbSinif->setCurrentIndex(-1);
+}
+
+void frmUyeKimlik::grid() {
+    m_listeVerisi.temizle();
+    m_model->setBasliklar(UyeKartListesi::basliklar(core::grupSinifEtiketi(core::Ayarlar::chkSinif())));
+    const QVector<int> genislikler = UyeKartListesi::genislikler();
+    for (int c = 0; c < genislikler.size(); ++c) {
+        m_liste->setColumnWidth(c, genislikler.at(c) / 15);
+        m_liste->setColumnHidden(c, genislikler.at(c) == 0);
+    }
+}
+
+int frmUyeKimlik::gecerliSatir() const {
+    const QModelIndex i = m_liste->currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void frmUyeKimlik::satirSec(int satir) {
+    if (satir < 1 || satir > m_listeVerisi.satirSayisi()) return;
+    m_liste->setCurrentIndex(m_model->index(satir - 1, UyeKartListesi::sira(7)));
+    m_liste->selectRow(satir - 1);
+}
+
+void frmUyeKimlik::toplam() {
+    const uyekartlari::KartToplami t = uyekartlari::kartToplami(baskimiktar(), tekYuz());
+    core::baskiAlanEn = 302400 / 25;
+    core::baskiAlanBoy = 388800 / 25;
+    core::sayfaSayisi = t.sayfaSayisi;
+    m_lblInfo->setText(t.metin);
+}
+
+bool frmUyeKimlik::tekYuz() const {
+    return m_chkSadeceOnYuz->isChecked() || m_chkSadeceArka->isChecked();
+}
+
+void frmUyeKimlik::btnEkle_Click() {
+    if (m_tabEkle->currentIndex() == 1 && !m_chkBos->isChecked()) {
+        sinifEkle();
+        return;
+    }
+    QString numara = m_txtBarkod->text();
+    listeyeekle(numara);
+}
+
+void frmUyeKimlik::listeyeekle(QString& eklenecek) {
+    const EklemeSonucu sonuc = m_listeVerisi.listeyeekle(eklenecek, m_txtMiktar->text(), m_chkBos->isChecked());
+    switch (sonuc) {
+    case EklemeSonucu::NumaraYok:
+        uyar(QStringLiteral("Lütfen üye numarasını giriniz"), m_txtBarkod);
+        break;
+    case EklemeSonucu::MiktarYok:
+        uyar(QStringLiteral("Lütfen yazdırılacak miktarı giriniz"), m_txtMiktar);
+        break;
+    case EklemeSonucu::NumaraUzun:
+        uyar(QStringLiteral("Girmiş olduğunuz Üye Numarası barkod yapısına uygun değildir.\r\n"
+                            "Barkod yapısına uygun olması için en fazla 10 karakterden oluşan sayısal ifadeden "
+                            "oluşması gerekir.\r\n"
+                            "Lütfen Üye Kayıtları bölümünden Üye Numarası kaydını düzenleyiniz"),
+             nullptr);
+        break;
+    case EklemeSonucu::Bulunamadi:
+        if (!m_lblUyari->yanipSoniyor()) m_lblUyari->hataac(QStringLiteral("Girdiğiniz barkod numarasına uygun üye bulunamadı"));
+        break;
+    case EklemeSonucu::Hata:
+        core::hataGoster(QStringLiteral("UyeKimlik01"));
+        // A load stops at the first failing lookup rather than showing the box once per member.
+        if (m_frameBar->calisiyor()) m_frameBar->durdur();
+        break;
+    case EklemeSonucu::Eklendi:
+    case EklemeSonucu::MiktarArtti:
+        m_lblUyari->hatakapat();
+        m_txtBarkod->clear();
+        if (sonuc == EklemeSonucu::Eklendi) satirSec(m_listeVerisi.satirSayisi());
+        break;
+    }
+    toplam();
+}
+
+void frmUyeKimlik::uyeleriYukle(const QList<QPair<QString, QString>>& uyeler, bool sepet) {
+    m_frameBar->calistir(
+        static_cast<int>(uyeler.size()),
+        [&](int i) {
+            QString numara = uyeler.at(i - 1).first;
+            // A member without a number cannot be looked up: it is passed over.
+            if (!numara.trimmed().isEmpty()) listeyeekle(numara);
+            if (!sepet && sinifBeklemesiMs > 0) QThread::msleep(static_cast<unsigned long>(sinifBeklemesiMs));
+        },
+        [this](bool aktif) { enableDrm(aktif); },
+        [&](int i) {
+            const QString numara = uyeler.at(i - 1).first.trimmed();
+            const QString isim = uyeler.at(i - 1).second.trimmed();
+            return sepet ? QStringLiteral("Listeye Ekleniyor, Lütfen bekleyiniz(") + numara + u'-' + isim + u')'
+                         : uyeler.at(i - 1).first + u'-' + uyeler.at(i - 1).second;
+        },
+        widgets::YuzdeBicimi::KesBosluklu);
+    toplam();
+}
+
+void frmUyeKimlik::sinifEkle() {
+    const QString sinif = m_cmbSinif->currentText();
+    if (sinif.isEmpty()) {
+        uyar(QStringLiteral("Lütfen önce bir ") + core::grupSinifEtiketi(core::Ayarlar::chkSinif()) +
+                 QStringLiteral(" seçiniz"),
+             m_cmbSinif);
+        return;
+    }
+    QList<QPair<QString, QString>> uyeler;
+    try {
+        uyeler = uyeListesi(QStringLiteral("select numara, ad & ' ' & soyadi as isim from uye "
+                                           "where silindi=false and arsiv=false and sinif=?"),
+                            {sinif.trimmed()});
+    } catch (const db::DbError&) {
+        core::hataGoster(QStringLiteral("UyeKimlik02"));
+        return;
+    }
+    if (uyeler.isEmpty()) {
+        uyar(QStringLiteral("Seçtiğiniz sınıfta kayıtlı üye yok"), nullptr);
+        return;
+    }
+    if (Ui::message(core::programBasligi(),
+                    QStringLiteral("Seçtiğiniz Sınıfta   ") + QString::number(uyeler.size()) +
+                        QStringLiteral(" adet üye mevcut.\r\nKayıtların listeye yüklenmesi bilgisayarınızın hızına ve "
+                                       "kayıt sayısına göre değişiklik gösterebilir\r\nDevam Etmek istiyormusunuz?"),
+                    Ui::Yes | Ui::No, Ui::Icon::Warning) != Ui::Yes)
+        return;
+    uyeleriYukle(uyeler, false);
+}
+
+void frmUyeKimlik::SepetYukle() {
+    QList<QPair<QString, QString>> uyeler;
+    try {
+        uyeler = uyeListesi(QStringLiteral("select numara,(ad&' '&soyadi) as isim from uye "
+                                           "where isaretli=true and silindi=false and arsiv=false"),
+                            {});
+    } catch (const db::DbError&) {
+        core::hataGoster(QStringLiteral("UyeKimlik03"));
+        return;
+    }
+    if (uyeler.isEmpty()) {
+        Ui::message(core::programBasligi(), QStringLiteral("İşlem Sepeti Boş"), Ui::Ok, Ui::Icon::Information);
+        return;
+    }
+    uyeleriYukle(uyeler, true);
+}
+
+void frmUyeKimlik::cikar(int satirsira) {
+    if (m_frameBar->calisiyor()) return;
+    m_listeVerisi.cikar(satirsira);
+    satirSec(std::min(satirsira, m_listeVerisi.satirSayisi()));
+    toplam();
+}
+
+void frmUyeKimlik::hucreTiklandi(int satir, int sutun) {
+    if (m_frameBar->calisiyor() || satir < 1 || satir > m_listeVerisi.satirSayisi()) return;
+    if (sutun == UyeKartListesi::sira(7)) {
+        m_listeVerisi.isaretDegistir(satir);
+        toplam();
+    } else if (sutun == UyeKartListesi::sira(8)) {
+        cikar(satir);
+    }
+}
+
+void frmUyeKimlik::miktarDegistir() {
+    const int satir = gecerliSatir();
+    if (satir < 1 || m_frameBar->calisiyor()) return;
+    const int sutun = m_liste->currentIndex().column();
+    if (sutun == UyeKartListesi::sira(7) || sutun == UyeKartListesi::sira(8) || sutun == 0 || sutun == 1) return;
+    const auto cevap = Ui::input(QStringLiteral("Miktar Değiştir"), QStringLiteral("Yeni Miktarı Giriniz"),
+                                 QString::number(m_listeVerisi.satir(satir).miktar));
+    if (!cevap.ok) return;
+    // Only a whole number above 0 is a quantity: "2,5", "3a" and "-1" change nothing.
+    const std::optional<int> miktar = UyeKartListesi::miktarCevabi(cevap.text);
+    if (!miktar) return;
+    m_listeVerisi.miktarYaz(satir, *miktar);
+    toplam();
+}
+
+void frmUyeKimlik::toolKitapTurIsaret_ButtonClick(const QString& anahtar) {
+    if (m_frameBar->calisiyor() || m_listeVerisi.satirSayisi() == 0) return;
+    m_listeVerisi.tumunuIsaretle(anahtar == QLatin1String("tumu"));
+    toplam();
+}
+
+void frmUyeKimlik::listeyiTemizle() {
+    if (Ui::message(QStringLiteral("Temizle"),
+                    QStringLiteral("Listedeki kayıtlar temizlenecek. Devam etmek istiyormusunuz?"), Ui::Yes | Ui::No,
+                    Ui::Icon::Question) != Ui::Yes)
+        return;
+    m_listeVerisi.temizle();
+    toplam();
+}
+
+void frmUyeKimlik::sepetAl() {
+    auto* ara = core::Pencereler::pencere<frmAra>(QStringLiteral("frmAra"));
+    if (!ara) return;
+    ara->frmTip = 2;
+    ara->frmtipAlt = 7;
+    ara->exec();
+    if (core::sepetYollandi) SepetYukle();
+}
+
+void frmUyeKimlik::uyeBul() {
+    auto* ara = core::Pencereler::pencere<frmAra>(QStringLiteral("frmAra"));
+    if (!ara) return;
+    ara->frmTip = 2;
+    ara->frmtipAlt = 8;
+    ara->exec();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The card list as the grid "liste" shows it: ten columns (id, stored number, TC number, barcode, first name,
+// surname, class, quantity, tick, "Sil"), one row per list row, following every change of the list.
+#include "membercards/uyekartlistesi.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+
+namespace uyekartlari {
+
+class KartListesiModeli : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    KartListesiModeli(UyeKartListesi& liste, QObject* parent);
+
+    void setBasliklar(const QStringList& basliklar);
+    void setSilRengi(const QColor& renk) { m_silRengi = renk; }
+
+    int rowCount(const QModelIndex& ust = {}) const override;
+    int columnCount(const QModelIndex& ust = {}) const override;
+    QVariant data(const QModelIndex& indeks, int rol) const override;
+    QVariant headerData(int bolum, Qt::Orientation yon, int rol) const override;
+
+    // The text of grid column sutun of data row satir (1-based).
+    QString hucre(int satir, int sutun) const;
+
+private:
+    void degisti(UyeKartListesi::Degisim d, int satir);
+
+    UyeKartListesi& m_liste;
+    QStringList m_basliklar;
+    QColor m_silRengi = Qt::blue;
+};
+
+} // namespace uyekartlari

@@ -1,0 +1,119 @@
+#include "membercards/tasarimcikomutlari.h"
+
+#include "core/ean13.h"
+#include "core/kalicilik.h"
+#include "core/ortakislemler.h"
+#include "platform/ui/ui.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+using platform::Ui;
+
+namespace uyekartlari {
+
+QString tasarimciTusu(int tus, Qt::KeyboardModifiers degistiriciler) {
+    degistiriciler &= ~Qt::KeypadModifier;
+    if (degistiriciler == Qt::NoModifier) {
+        switch (tus) {
+        case Qt::Key_F1: return QStringLiteral("yardim");
+        case Qt::Key_F2: return QStringLiteral("kaydet");
+        case Qt::Key_F3: return QStringLiteral("uyeBul");
+        case Qt::Key_F5: return QStringLiteral("ekle");
+        case Qt::Key_F6: return QStringLiteral("temizle");
+        case Qt::Key_F7: return QStringLiteral("excel");
+        case Qt::Key_F8: return QStringLiteral("sepet");
+        case Qt::Key_F9: return QStringLiteral("ayarOnizle");
+        case Qt::Key_F10: return QStringLiteral("Hizli");
+        case Qt::Key_F11: return QStringLiteral("tumu");
+        case Qt::Key_F12: return QStringLiteral("kaldir");
+        case Qt::Key_Escape: return QStringLiteral("kapat");
+        default: return {};
+        }
+    }
+    if (degistiriciler == Qt::ControlModifier) {
+        switch (tus) {
+        case Qt::Key_B: return QStringLiteral("chkBos");
+        case Qt::Key_M: return QStringLiteral("ayarOnizle");
+        case Qt::Key_S: return QStringLiteral("sinifSekmesi");
+        case Qt::Key_Y: return QStringLiteral("uyeSekmesi");
+        case Qt::Key_Up: return QStringLiteral("yukari");
+        case Qt::Key_Down: return QStringLiteral("asagi");
+        default: return {};
+        }
+    }
+    return {};
+}
+
+namespace {
+
+// An answer of the input boxes as a number: plain digits with an optional sign and one decimal point or
+// comma; anything else is no number.
+std::optional<double> sayiCevabi(const QString& cevap) {
+    QString t = cevap.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+widgets::IsSonucu hizliEkle(const HizliEklemeAyari& ayar, widgets::frameBar* cerceve,
+                            const std::function<void(bool)>& enableDrm, const std::function<void(const QString&)>& ekle) {
+    if (cerceve && cerceve->calisiyor()) return widgets::IsSonucu::Mesgul;
+    const QString anahtar = core::regKok + ayar.anahtar;
+    const qint32 son = core::regSayiOku(core::Hive::CurrentUser, anahtar, QStringLiteral("SonDeger"));
+    const QString baslik = QStringLiteral("Hızlı Giriş");
+    const auto bas = Ui::input(baslik,
+                               QStringLiteral("Lütfen başlangıç değerini giriniz.\r\nEn Kaldığınız bitiş değeri:(%1)").arg(son),
+                               QString::number(static_cast<qint64>(son) + 1));
+    if (!bas.ok) return widgets::IsSonucu::Hata;
+    const std::optional<double> S = sayiCevabi(bas.text);
+    if (!S) return widgets::IsSonucu::Hata;
+    const auto bit = Ui::input(baslik, QStringLiteral("Lütfen bitiş değerini giriniz"), QString());
+    if (!bit.ok) return widgets::IsSonucu::Hata;
+    const std::optional<double> Eham = sayiCevabi(bit.text);
+    if (!Eham) return widgets::IsSonucu::Hata;
+    const double yuvarlak = std::nearbyint(*Eham); // a half goes to the even neighbour
+    const double enBuyuk = std::numeric_limits<qint32>::max(), enKucuk = std::numeric_limits<qint32>::min();
+    if (yuvarlak > enBuyuk || yuvarlak < enKucuk || *S > enBuyuk || *S < enKucuk) {
+        Ui::message(core::programBasligi(), QStringLiteral("Girdiğiniz değer çok büyük."), Ui::Ok, Ui::Icon::Warning);
+        return widgets::IsSonucu::Hata;
+    }
+    const qint64 E = static_cast<qint64>(yuvarlak);
+    if (E < *S) {
+        Ui::message(core::programBasligi(), QStringLiteral("Bitiş değeri başlangıç değerinden küçük"), Ui::Ok,
+                    Ui::Icon::Warning);
+        return widgets::IsSonucu::Hata;
+    }
+    if (E - *S > 250) {
+        Ui::message(core::programBasligi(),
+                    QStringLiteral("Bitiş değeri ile  başlangıç değeri arasındaki fark 250 den büyük olamaz."), Ui::Ok,
+                    Ui::Icon::Warning);
+        return widgets::IsSonucu::Hata;
+    }
+    core::regSayiYaz(core::Hive::CurrentUser, anahtar, QStringLiteral("SonDeger"), static_cast<qint32>(E));
+
+    const qint64 F = static_cast<qint64>(std::nearbyint(*S));
+    const int N = static_cast<int>(E - F + 1);
+    auto numara = [&](int i) {
+        const qint64 sayi = F + i - 1; // 64-bit: a range ending at the largest number ends normally
+        QString metin = QString::number(sayi);
+        if (ayar.ean13Gir) metin = core::ean13Tamamla(metin);
+        ekle(metin);
+    };
+    if (!cerceve) {
+        for (int i = 1; i <= N; ++i)
+            numara(i);
+        return widgets::IsSonucu::Bitti;
+    }
+    return cerceve->calistir(N, numara, enableDrm, QStringLiteral("Kayıtlar Ekleniyor , Lütfen bekleyiniz "),
+                             widgets::YuzdeBicimi::KesBitisik);
+}
+
+} // namespace uyekartlari

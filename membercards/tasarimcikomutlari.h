@@ -1,0 +1,31 @@
+#pragma once
+// What the two member designers (identity cards and member labels) share around their work list: the key map,
+// the quick range that adds a run of member numbers through the window's add command, and the Excel export of
+// the list. The differences between the windows come in as parameters.
+#include "widgets/framebar.h"
+
+#include <QString>
+#include <functional>
+
+namespace uyekartlari {
+
+class UyeKartListesi;
+
+// The command a key stands for in a designer: "yardim", "kaydet", "uyeBul", "ekle", "temizle", "excel",
+// "sepet", "ayarOnizle", "Hizli", "tumu", "kaldir", "kapat" (Esc), "chkBos", "sinifSekmesi", "uyeSekmesi",
+// "yukari", "asagi"; empty for every other key and combination of modifiers.
+QString tasarimciTusu(int tus, Qt::KeyboardModifiers degistiriciler);
+
+struct HizliEklemeAyari {
+    QString anahtar;          // the registry key below regKok: "\Settings\KimlikUye" or "\Settings\BarkodUye"
+    bool ean13Gir = false;    // each number is entered as its EAN-13 code (label window with chkBos ticked)
+};
+
+// The quick range: asks for the start (proposing the number after SonDeger) and the end, refuses an end below
+// the start or more than 250 above it, keeps the end in SonDeger and enters every number from the start to
+// the end through ekle (which writes it into the number box and runs the add command), under the progress
+// frame. Numbers are 32-bit; a range may end at the largest. Answers what the run did (Hata when nothing ran).
+widgets::IsSonucu hizliEkle(const HizliEklemeAyari& ayar, widgets::frameBar* cerceve,
+                            const std::function<void(bool)>& enableDrm, const std::function<void(const QString&)>& ekle);
+
+} // namespace uyekartlari
