@@ -1,6 +1,7 @@
 #include "backup/yedekleme.h"
 #include "backup/yedekpencereleri.h"
 #include "backup/yedekplani.h"
+#include "booklabels/etiketpencereleri.h"
 #include "catalogue/kitappencereleri.h"
 #include "circulation/dolasimpencereleri.h"
 #include "core/frmara.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     excelimport::excelPencereleriniKaydet();
     sms::smsPencereleriniKaydet();
     uyekartlari::kartPencereleriniKaydet();
+    etiket::etiketPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;

@@ -241,7 +241,8 @@ void frmRapor::sayfalariYazdir() {
         if (m_tur->sayfaliMi()) m_scBar->setValue(s);
         auto* baski = dynamic_cast<core::BaskiSayfasi*>(sayfa());
         if (!baski) return;
-        if (!raporlar::sayfaBas(*baski, m_tur->etiketMi(), windowTitle())) return;
+        const QSizeF kagit = m_tur->etiketMi() ? QSizeF(core::sayfaEn, core::sayfaBoy) : QSizeF();
+        if (!raporlar::sayfaBas(*baski, kagit, windowTitle())) return;
         QCoreApplication::processEvents();
         if (QWidget* w = sayfa()) w->update();
     }

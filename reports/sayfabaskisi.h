@@ -1,8 +1,8 @@
 #pragma once
 // Printing a label or card sheet page as shown: one print job on the printer as it stands (no dialog), the
-// page drawn by the sheet itself in twips. A label sheet prints on A4 with its origin moved by the label
-// offsets below; a card sheet prints at the paper's corner.
-#include <QPointF>
+// page drawn by the sheet itself in twips from the paper's corner. A label sheet prints on the paper its design
+// chose (kagit, in twips); a card sheet on the printer's paper.
+#include <QSizeF>
 #include <QString>
 
 namespace core {
@@ -11,10 +11,8 @@ class BaskiSayfasi;
 
 namespace raporlar {
 
-// Where a label sheet's scale origin lands on the paper, in twips from the left and top edges.
-inline constexpr QPointF etiketKaydirma{3400, 2260};
-
-// Answers false when the job was cancelled; throws rapor::RaporHatasi when the printer cannot print.
-bool sayfaBas(core::BaskiSayfasi& sayfa, bool etiket, const QString& baslik);
+// Answers false when the job was cancelled; throws rapor::RaporHatasi when the printer cannot print. An empty
+// kagit keeps the printer's paper.
+bool sayfaBas(core::BaskiSayfasi& sayfa, const QSizeF& kagit, const QString& baslik);
 
 } // namespace raporlar

@@ -9,6 +9,7 @@
 #include "platform/report/rapor.h"
 #include "reports/raportasarimlari.h"
 #include "reports/raporturleri.h"
+#include "support/pdfokuma.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -316,11 +317,13 @@ TEST_F(FrmRaporTest, APagedSheetShowsItsPagesAndPrintsOneJobPerPage) {
     EXPECT_EQ(txtSayfa()->text(), QStringLiteral("3/3"));
     EXPECT_EQ(core::aktifSayfa, 3);
 
-    // The label sheet lands at the label offsets of an A4 page.
+    // The label sheet is drawn 1:1 from the corner of the paper its design chose.
     const QList<raportest::Kelime> kelimeler = pdfKelimeleri(dosya("s1.pdf"));
     ASSERT_FALSE(kelimeler.isEmpty());
-    EXPECT_NEAR(kelimeler.first().x1, 3400 / 20.0, 1.0);
-    EXPECT_NEAR(kelimeler.first().y1, 2260 / 20.0, 2.0);
+    EXPECT_NEAR(kelimeler.first().x1, 0, 1.0);
+    EXPECT_NEAR(kelimeler.first().y1, 0, 2.0);
+    const QString bilgi = testdestek::aracCalistir(QStringLiteral("pdfinfo"), {dosya("s1.pdf")});
+    EXPECT_TRUE(bilgi.contains(QStringLiteral("595 x 842 pts"))) << bilgi.toStdString();
 
     // A print job cancelled ends the loop there.
     m_ui->clear();

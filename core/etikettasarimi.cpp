@@ -1,0 +1,7 @@
+#include "core/etikettasarimi.h"
+
+namespace core {
+
+EtiketTasarimi::~EtiketTasarimi() = default;
+
+} // namespace core
