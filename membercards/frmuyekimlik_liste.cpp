@@ -13,6 +13,7 @@
 #include "membercards/frmuyekimlik.h"
 #include "membercards/kartlistemodeli.h"
 #include "membercards/kartsablonlari.h"
+#include "membercards/tasarimcikomutlari.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
 #include "widgets/framebar.h"
@@ -58,19 +59,8 @@ void frmUyeKimlik::formYukle() {
     m_cmbSablon->setCurrentIndex(0);
     sablonSec();
     m_ayarYuklendi = false;
-    // The sample code of the back barcode, drawn once: padded to 13 characters, no check digit.
-    QImage ornek(1815 / 15, 975 / 15, QImage::Format_RGB32);
-    {
-        QPainter p(&ornek);
-        p.scale(1.0 / 15, 1.0 / 15);
-        core::BarcodeSurface yuzey;
-        yuzey.size = QSizeF(1815, 975);
-        yuzey.backColor = palette().color(QPalette::Button);
-        yuzey.foreColor = palette().color(QPalette::WindowText);
-        QString metin = QStringLiteral("1234567890123");
-        core::barkodCiz(metin, p, yuzey, core::BarcodeText::Padded);
-    }
-    m_pean->setPixmap(QPixmap::fromImage(ornek));
+    // The sample code of the back barcode, drawn once.
+    m_pean->setPixmap(uyekartlari::ornekBarkod(palette()));
     core::regKok = QStringLiteral("Tarvex\\Rorovuvav");
     ayarYukle();
     // The class picker: the classes of the live, non-archived members.

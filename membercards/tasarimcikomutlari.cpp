@@ -6,6 +6,8 @@
 #include "platform/ui/ui.h"
 
 #include <QLocale>
+#include <QPainter>
+#include <QPalette>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -45,6 +47,21 @@ QString tasarimciTusu(int tus, Qt::KeyboardModifiers degistiriciler) {
         }
     }
     return {};
+}
+
+QPixmap ornekBarkod(const QPalette& palet) {
+    QImage ornek(1815 / 15, 975 / 15, QImage::Format_RGB32);
+    {
+        QPainter p(&ornek);
+        p.scale(1.0 / 15, 1.0 / 15);
+        core::BarcodeSurface yuzey;
+        yuzey.size = QSizeF(1815, 975);
+        yuzey.backColor = palet.color(QPalette::Button);
+        yuzey.foreColor = palet.color(QPalette::WindowText);
+        QString metin = QStringLiteral("1234567890123");
+        core::barkodCiz(metin, p, yuzey, core::BarcodeText::Padded);
+    }
+    return QPixmap::fromImage(ornek);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // the list. The differences between the windows come in as parameters.
 #include "widgets/framebar.h"
 
+#include <QPixmap>
 #include <QString>
 #include <functional>
 
@@ -27,5 +28,9 @@ struct HizliEklemeAyari {
 // frame. Numbers are 32-bit; a range may end at the largest. Answers what the run did (Hata when nothing ran).
 widgets::IsSonucu hizliEkle(const HizliEklemeAyari& ayar, widgets::frameBar* cerceve,
                             const std::function<void(bool)>& enableDrm, const std::function<void(const QString&)>& ekle);
+
+// The sample member barcode of both designers' previews: "1234567890123" padded, without a check digit, 1815 ×
+// 975 twips drawn at 15 twips a pixel in the palette's button and text colours.
+QPixmap ornekBarkod(const QPalette& palet);
 
 } // namespace uyekartlari
