@@ -313,8 +313,14 @@ void frmBarkodUye::grid() {
                            core::grupSinifEtiketi(core::Ayarlar::chkSinif()), QStringLiteral("Baskı Adeti"),
                            QStringLiteral("Seç"), QStringLiteral("Sil")});
     const int genislikler[] = {1, 1600, 2000, 2000, 1700, 1000, 450, 450};
-    for (int c = 0; c < 8; ++c)
-        m_liste->setColumnWidth(c, std::max(1, genislikler[c] / 15));
+    // Each column at least as wide as its caption (and the number column as its 13 digits) in this font.
+    const QFontMetrics fm(m_liste->font());
+    for (int c = 0; c < 8; ++c) {
+        int en = genislikler[c] / 15;
+        if (c > 0) en = std::max(en, fm.horizontalAdvance(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + 14);
+        if (c == 1) en = std::max(en, fm.horizontalAdvance(QStringLiteral("0000000000000")) + 12);
+        m_liste->setColumnWidth(c, en);
+    }
 }
 
 QString frmBarkodUye::listeHucresi(int satir, int sutun) const {

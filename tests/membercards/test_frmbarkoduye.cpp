@@ -427,6 +427,12 @@ TEST_F(EtiketBaskiTest, MemberLabelPagesAndTheSampleSheetPrintWhereTheDesignSays
     ASSERT_EQ(core::sayfaSayisi, 2);
 
     core::onizlemeIste(QStringLiteral("barkodBaskiOnizleUye"));
+    auto* rapor = qobject_cast<frmRapor*>(core::Pencereler::varsa(QStringLiteral("frmRapor")));
+    rapor->showNormal();
+    rapor->resize(1100, 760);
+    QCoreApplication::processEvents();
+    resimKaydet(rapor->grab().toImage(), QStringLiteral("uye_etiket_onizleme.png"));
+    resimKaydet(rapor->sayfa()->grab().toImage(), QStringLiteral("uye_etiket_sayfa.png"));
     const auto sayfalar = yazdir(2);
     const double sol = 566, ust = 566, adimX = 2607 - 1, adimY = 1870 - 1, kayma = std::trunc((2494 - 1815) / 2.0);
     const auto& k1 = sayfalar[0];
@@ -441,12 +447,7 @@ TEST_F(EtiketBaskiTest, MemberLabelPagesAndTheSampleSheetPrintWhereTheDesignSays
     EXPECT_EQ(bul(k1, QStringLiteral("Düzenle")).size(), 29u * 3);
     // The last page: 34 − 32 labels.
     EXPECT_EQ(bul(sayfalar[1], QStringLiteral("Düzenle")).size(), 2u * 3);
-    auto* rapor = qobject_cast<frmRapor*>(core::Pencereler::varsa(QStringLiteral("frmRapor")));
     EXPECT_EQ(qobject_cast<frmBarkodRpr*>(rapor->sayfa())->duzen().hucreler.size(), 2);
-    rapor->showNormal();
-    rapor->resize(1100, 760);
-    QCoreApplication::processEvents();
-    resimKaydet(rapor->sayfa()->grab().toImage(), QStringLiteral("uye_etiket_sayfa.png"));
 
     // The sample sheet: every cell numbered, the preview words and the institution name.
     w->sablonKutusu()->setPlainText(QStringLiteral("[U]\n[K]"));
