@@ -103,17 +103,6 @@ std::optional<ListeSatiri> etiketUyesiBul(const QString& kirpik, const QString& 
     return s;
 }
 
-// The number and the name of each member a query gives.
-QList<QPair<QString, QString>> uyeListesi(const QString& sql, const QVariantList& degerler) {
-    QList<QPair<QString, QString>> l;
-    core::AdoVeri ado;
-    core::adoBaglan(ado, sql, degerler);
-    db::Recordset& rs = ado.recordset();
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        l.append({rs.value(QStringLiteral("numara")).toString(), rs.value(QStringLiteral("isim")).toString()});
-    return l;
-}
-
 } // namespace
 
 frmBarkodUye::frmBarkodUye(QWidget* parent) : QWidget(parent) {
@@ -395,71 +384,22 @@ void frmBarkodUye::ekle(const QString& eklenecek) {
 }
 
 void frmBarkodUye::uyeleriYukle(const QList<QPair<QString, QString>>& uyeler, bool sepet) {
+    if (uyeler.isEmpty()) return;
     m_yukleniyor = true;
-    m_frameBar->calistir(
-        static_cast<int>(uyeler.size()),
-        [&](int i) {
-            const QString numara = uyeler.at(i - 1).first;
-            if (!numara.trimmed().isEmpty()) ekle(numara);
-            if (!sepet && sinifBeklemesiMs > 0) QThread::msleep(static_cast<unsigned long>(sinifBeklemesiMs));
-        },
-        [this](bool aktif) { enableDrm(aktif); },
-        [&](int i) {
-            const QString numara = uyeler.at(i - 1).first.trimmed();
-            const QString isim = uyeler.at(i - 1).second.trimmed();
-            return sepet ? QStringLiteral("Listeye Ekleniyor, Lütfen bekleyiniz(") + numara + u'-' + isim + u')'
-                         : uyeler.at(i - 1).first + u'-' + uyeler.at(i - 1).second;
-        },
-        widgets::YuzdeBicimi::KesBosluklu);
+    uyekartlari::uyeleriYukle(uyeler, sepet, sinifBeklemesiMs, m_frameBar, [this](bool aktif) { enableDrm(aktif); },
+                              [this](const QString& numara) { ekle(numara); });
     m_yukleniyor = false;
     sayfaHesapla();
 }
 
 void frmBarkodUye::sinifEkle() {
-    const QString sinif = m_cmbSinif->currentText();
-    if (sinif.isEmpty()) {
-        uyar(QStringLiteral("Lütfen önce bir ") + core::grupSinifEtiketi(core::Ayarlar::chkSinif()) +
-                 QStringLiteral(" seçiniz"),
-             m_cmbSinif);
-        return;
-    }
-    QList<QPair<QString, QString>> uyeler;
-    try {
-        uyeler = uyeListesi(QStringLiteral("select numara, ad & ' ' & soyadi as isim from uye "
-                                           "where silindi=false and arsiv=false and sinif=?"),
-                            {sinif.trimmed()});
-    } catch (const db::DbError&) {
-        core::hataGoster(QStringLiteral("UyeBarkod02"));
-        return;
-    }
-    if (uyeler.isEmpty()) {
-        uyar(QStringLiteral("Seçtiğiniz sınıfta kayıtlı üye yok"), nullptr);
-        return;
-    }
-    if (Ui::message(core::programBasligi(),
-                    QStringLiteral("Seçtiğiniz Sınıfta   ") + QString::number(uyeler.size()) +
-                        QStringLiteral(" adet üye mevcut.\r\nKayıtların listeye yüklenmesi bilgisayarınızın hızına ve "
-                                       "kayıt sayısına göre değişiklik gösterebilir\r\nDevam Etmek istiyormusunuz?"),
-                    Ui::Yes | Ui::No, Ui::Icon::Warning) != Ui::Yes)
-        return;
+    const uyekartlari::UyeYuku uyeler = uyekartlari::sinifYuku(m_cmbSinif->currentText(), QStringLiteral("UyeBarkod02"));
+    if (uyeler.isEmpty() && m_cmbSinif->currentText().isEmpty() && m_cmbSinif->isEnabled()) m_cmbSinif->setFocus();
     uyeleriYukle(uyeler, false);
 }
 
 void frmBarkodUye::SepetYukle() {
-    QList<QPair<QString, QString>> uyeler;
-    try {
-        uyeler = uyeListesi(QStringLiteral("select numara,(ad&' '&soyadi) as isim from uye "
-                                           "where isaretli=true and silindi=false and arsiv=false"),
-                            {});
-    } catch (const db::DbError&) {
-        core::hataGoster(QStringLiteral("UyeBarkod03"));
-        return;
-    }
-    if (uyeler.isEmpty()) {
-        Ui::message(core::programBasligi(), QStringLiteral("İşlem Sepeti Boş"), Ui::Ok, Ui::Icon::Information);
-        return;
-    }
-    uyeleriYukle(uyeler, true);
+    uyeleriYukle(uyekartlari::sepetYuku(QStringLiteral("UyeBarkod03")), true);
 }
 
 // ---- Removing, ticks and edits
