@@ -1,7 +1,8 @@
 // The identity-card designer's list on the large library: one add by number (the member lookup of the card
 // list, one indexed query) against the same lookup as raw prepared SQLite, and a basket load of 1,000 members
-// through the window (under its progress frame) against 1,000 single adds through the list. Prints the medians
-// and the ratios with their targets (an add under 5 ms and at most 2 x raw; the basket at most 1.5 x the adds).
+// through the window (under its progress frame) against 1,000 single adds through the list; one add by number in
+// the member label window, its value match included. Prints the medians and the ratios with their targets (an
+// add under 5 ms and at most 2 x raw; the basket at most 1.5 x the adds; a member label add under 10 ms).
 //
 // The library is generated once and cached under the build folder (bench/data/library-<scale>-<day>.mdb), the
 // same file the other benchmarks use; the benchmark works on a link to it in a home folder of its own and
@@ -11,6 +12,7 @@
 #include "core/installation.h"
 #include "core/pencereler.h"
 #include "core/veritabani.h"
+#include "membercards/frmbarkoduye.h"
 #include "membercards/frmuyekimlik.h"
 #include "membercards/uyekartlistesi.h"
 #include "platform/db/connection.h"
@@ -105,6 +107,28 @@ int main(int argc, char** argv) {
     const double ek = median(ekleme), hm = median(ham);
     std::printf("add by number: median %.3f ms, raw %.3f ms, ratio %.2f (targets: under 5 ms, at most 2)\n", ek, hm,
                 hm > 0 ? ek / hm : 0);
+
+    // The member label window: one add by number (its lookup matches the typed and padded texts or the number's
+    // value) with the page computation, typed as stored and with two leading zeros (found by value only).
+    {
+        auto* w = new frmBarkodUye;
+        std::vector<double> etiket, degerle;
+        for (int run = 0; run < runs; ++run) {
+            for (int i = 0; i < numaralar.size(); i += 5) {
+                for (bool sifirli : {false, true}) {
+                    w->listeVerisi().temizle();
+                    QString n = sifirli ? QStringLiteral("00") + numaralar[i].trimmed() : numaralar[i];
+                    saat.start();
+                    static_cast<core::KayitAlici*>(w)->listeyeekle(n);
+                    (sifirli ? degerle : etiket).push_back(saat.nsecsElapsed() / 1e6);
+                }
+            }
+        }
+        std::printf("member label add by number: median %.3f ms, by value (leading zeros) %.3f ms, rows found %s "
+                    "(target under 10 ms)\n",
+                    median(etiket), median(degerle), w->listeHucresi(1, 0).toInt() > 0 ? "yes" : "no");
+        delete w;
+    }
 
     // The basket load against single adds.
     {

@@ -13,6 +13,7 @@
 #include "membercards/frmuyekimlik.h"
 #include "membercards/kartlistemodeli.h"
 #include "membercards/kartsablonlari.h"
+#include "membercards/tasarimcikomutlari.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
 #include "widgets/framebar.h"
@@ -40,17 +41,6 @@ void uyar(const QString& metin, QWidget* odak) {
     if (odak && odak->isEnabled()) odak->setFocus();
 }
 
-// The number and the name of each member a query gives.
-QList<QPair<QString, QString>> uyeListesi(const QString& sql, const QVariantList& degerler) {
-    QList<QPair<QString, QString>> l;
-    core::AdoVeri ado;
-    core::adoBaglan(ado, sql, degerler);
-    db::Recordset& rs = ado.recordset();
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        l.append({rs.value(QStringLiteral("numara")).toString(), rs.value(QStringLiteral("isim")).toString()});
-    return l;
-}
-
 } // namespace
 
 void frmUyeKimlik::formYukle() {
@@ -58,19 +48,8 @@ void frmUyeKimlik::formYukle() {
     m_cmbSablon->setCurrentIndex(0);
     sablonSec();
     m_ayarYuklendi = false;
-    // The sample code of the back barcode, drawn once: padded to 13 characters, no check digit.
-    QImage ornek(1815 / 15, 975 / 15, QImage::Format_RGB32);
-    {
-        QPainter p(&ornek);
-        p.scale(1.0 / 15, 1.0 / 15);
-        core::BarcodeSurface yuzey;
-        yuzey.size = QSizeF(1815, 975);
-        yuzey.backColor = palette().color(QPalette::Button);
-        yuzey.foreColor = palette().color(QPalette::WindowText);
-        QString metin = QStringLiteral("1234567890123");
-        core::barkodCiz(metin, p, yuzey, core::BarcodeText::Padded);
-    }
-    m_pean->setPixmap(QPixmap::fromImage(ornek));
+    // The sample code of the back barcode, drawn once.
+    m_pean->setPixmap(uyekartlari::ornekBarkod(palette()));
     core::regKok = QStringLiteral("Tarvex\\Rorovuvav");
     ayarYukle();
     // The class picker: the classes of the live, non-archived members.
@@ -164,74 +143,27 @@ void frmUyeKimlik::listeyeekle(QString& eklenecek) {
 }
 
 void frmUyeKimlik::uyeleriYukle(const QList<QPair<QString, QString>>& uyeler, bool sepet) {
+    if (uyeler.isEmpty()) return;
     // The list under the progress frame is drawn again once the load ends.
     m_liste->setUpdatesEnabled(false);
-    m_frameBar->calistir(
-        static_cast<int>(uyeler.size()),
-        [&](int i) {
-            QString numara = uyeler.at(i - 1).first;
-            // A member without a number cannot be looked up: it is passed over.
-            if (!numara.trimmed().isEmpty()) listeyeekle(numara);
-            if (!sepet && sinifBeklemesiMs > 0) QThread::msleep(static_cast<unsigned long>(sinifBeklemesiMs));
-        },
-        [this](bool aktif) { enableDrm(aktif); },
-        [&](int i) {
-            const QString numara = uyeler.at(i - 1).first.trimmed();
-            const QString isim = uyeler.at(i - 1).second.trimmed();
-            return sepet ? QStringLiteral("Listeye Ekleniyor, Lütfen bekleyiniz(") + numara + u'-' + isim + u')'
-                         : uyeler.at(i - 1).first + u'-' + uyeler.at(i - 1).second;
-        },
-        widgets::YuzdeBicimi::KesBosluklu);
+    uyekartlari::uyeleriYukle(uyeler, sepet, sinifBeklemesiMs, m_frameBar, [this](bool aktif) { enableDrm(aktif); },
+                              [this](const QString& numara) {
+                                  QString n = numara;
+                                  listeyeekle(n);
+                              });
     m_liste->setUpdatesEnabled(true);
     satirSec(m_listeVerisi.satirSayisi());
     toplam();
 }
 
 void frmUyeKimlik::sinifEkle() {
-    const QString sinif = m_cmbSinif->currentText();
-    if (sinif.isEmpty()) {
-        uyar(QStringLiteral("Lütfen önce bir ") + core::grupSinifEtiketi(core::Ayarlar::chkSinif()) +
-                 QStringLiteral(" seçiniz"),
-             m_cmbSinif);
-        return;
-    }
-    QList<QPair<QString, QString>> uyeler;
-    try {
-        uyeler = uyeListesi(QStringLiteral("select numara, ad & ' ' & soyadi as isim from uye "
-                                           "where silindi=false and arsiv=false and sinif=?"),
-                            {sinif.trimmed()});
-    } catch (const db::DbError&) {
-        core::hataGoster(QStringLiteral("UyeKimlik02"));
-        return;
-    }
-    if (uyeler.isEmpty()) {
-        uyar(QStringLiteral("Seçtiğiniz sınıfta kayıtlı üye yok"), nullptr);
-        return;
-    }
-    if (Ui::message(core::programBasligi(),
-                    QStringLiteral("Seçtiğiniz Sınıfta   ") + QString::number(uyeler.size()) +
-                        QStringLiteral(" adet üye mevcut.\r\nKayıtların listeye yüklenmesi bilgisayarınızın hızına ve "
-                                       "kayıt sayısına göre değişiklik gösterebilir\r\nDevam Etmek istiyormusunuz?"),
-                    Ui::Yes | Ui::No, Ui::Icon::Warning) != Ui::Yes)
-        return;
+    const uyekartlari::UyeYuku uyeler = uyekartlari::sinifYuku(m_cmbSinif->currentText(), QStringLiteral("UyeKimlik02"));
+    if (uyeler.isEmpty() && m_cmbSinif->currentText().isEmpty() && m_cmbSinif->isEnabled()) m_cmbSinif->setFocus();
     uyeleriYukle(uyeler, false);
 }
 
 void frmUyeKimlik::SepetYukle() {
-    QList<QPair<QString, QString>> uyeler;
-    try {
-        uyeler = uyeListesi(QStringLiteral("select numara,(ad&' '&soyadi) as isim from uye "
-                                           "where isaretli=true and silindi=false and arsiv=false"),
-                            {});
-    } catch (const db::DbError&) {
-        core::hataGoster(QStringLiteral("UyeKimlik03"));
-        return;
-    }
-    if (uyeler.isEmpty()) {
-        Ui::message(core::programBasligi(), QStringLiteral("İşlem Sepeti Boş"), Ui::Ok, Ui::Icon::Information);
-        return;
-    }
-    uyeleriYukle(uyeler, true);
+    uyeleriYukle(uyekartlari::sepetYuku(QStringLiteral("UyeKimlik03")), true);
 }
 
 void frmUyeKimlik::cikar(int satirsira) {

@@ -6,6 +6,15 @@ namespace uyekartlari {
 
 KartListesiModeli::KartListesiModeli(UyeKartListesi& liste, QObject* parent) : QAbstractTableModel(parent), m_liste(liste) {
     m_liste.setDinleyici([this](UyeKartListesi::Degisim d, int satir) { degisti(d, satir); });
+    QVector<int> sutunlar(10, 0);
+    for (int s = 1; s <= 9; ++s) sutunlar[UyeKartListesi::sira(s)] = s;
+    m_sutunlar = sutunlar;
+}
+
+void KartListesiModeli::setSutunlar(const QVector<int>& mantiksal) {
+    beginResetModel();
+    m_sutunlar = mantiksal;
+    endResetModel();
 }
 
 void KartListesiModeli::setBasliklar(const QStringList& basliklar) {
@@ -18,22 +27,21 @@ int KartListesiModeli::rowCount(const QModelIndex& ust) const {
 }
 
 int KartListesiModeli::columnCount(const QModelIndex& ust) const {
-    return ust.isValid() ? 0 : 10;
+    return ust.isValid() ? 0 : static_cast<int>(m_sutunlar.size());
 }
 
 QString KartListesiModeli::hucre(int satir, int sutun) const {
     if (satir < 1 || satir > m_liste.satirSayisi()) return {};
-    if (sutun == 0) return m_liste.satir(satir).id;
-    for (int s = 1; s <= 9; ++s)
-        if (UyeKartListesi::sira(s) == sutun) return m_liste.hucre(satir, s);
-    return {};
+    const int sirasi = m_sutunlar.value(sutun, -1);
+    if (sirasi == 0) return m_liste.satir(satir).id;
+    return sirasi > 0 ? m_liste.hucre(satir, sirasi) : QString();
 }
 
 QVariant KartListesiModeli::data(const QModelIndex& indeks, int rol) const {
     if (!indeks.isValid()) return {};
     const int sutun = indeks.column();
     if (rol == Qt::DisplayRole) return hucre(indeks.row() + 1, sutun);
-    if (sutun == UyeKartListesi::sira(8)) {
+    if (sutun == this->sutun(8)) {
         if (rol == Qt::ForegroundRole) return m_silRengi;
         if (rol == Qt::FontRole) {
             QFont f;
@@ -41,7 +49,7 @@ QVariant KartListesiModeli::data(const QModelIndex& indeks, int rol) const {
             return f;
         }
     }
-    if (rol == Qt::TextAlignmentRole && sutun == UyeKartListesi::sira(5))
+    if (rol == Qt::TextAlignmentRole && sutun == this->sutun(5))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }

@@ -15,6 +15,8 @@ public:
 
     void setBasliklar(const QStringList& basliklar);
     void setSilRengi(const QColor& renk) { m_silRengi = renk; }
+    // The logical column of each grid column (0 the id); by default the card list's ten columns through `sira`.
+    void setSutunlar(const QVector<int>& mantiksal);
 
     int rowCount(const QModelIndex& ust = {}) const override;
     int columnCount(const QModelIndex& ust = {}) const override;
@@ -23,6 +25,8 @@ public:
 
     // The text of grid column sutun of data row satir (1-based).
     QString hucre(int satir, int sutun) const;
+    // The grid column of logical column sirasi.
+    int sutun(int sirasi) const { return static_cast<int>(m_sutunlar.indexOf(sirasi)); }
 
 private:
     void degisti(UyeKartListesi::Degisim d, int satir);
@@ -30,6 +34,7 @@ private:
     UyeKartListesi& m_liste;
     QStringList m_basliklar;
     QColor m_silRengi = Qt::blue;
+    QVector<int> m_sutunlar;
 };
 
 } // namespace uyekartlari

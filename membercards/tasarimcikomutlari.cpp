@@ -1,11 +1,20 @@
 #include "membercards/tasarimcikomutlari.h"
 
+#include "core/adoveri.h"
 #include "core/ean13.h"
+#include "core/metin.h"
+#include "core/veritabani.h"
+#include "platform/db/dberror.h"
+#include "platform/db/recordset.h"
+#include "core/ayarlar.h"
 #include "core/kalicilik.h"
 #include "core/ortakislemler.h"
 #include "platform/ui/ui.h"
 
 #include <QLocale>
+#include <QPainter>
+#include <QPalette>
+#include <QThread>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -45,6 +54,99 @@ QString tasarimciTusu(int tus, Qt::KeyboardModifiers degistiriciler) {
         }
     }
     return {};
+}
+
+namespace {
+
+UyeYuku uyeListesi(const QString& sql, const QVariantList& degerler) {
+    UyeYuku l;
+    core::AdoVeri ado;
+    core::adoBaglan(ado, sql, degerler);
+    db::Recordset& rs = ado.recordset();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        l.append({rs.value(QStringLiteral("numara")).toString(), rs.value(QStringLiteral("isim")).toString()});
+    return l;
+}
+
+} // namespace
+
+UyeYuku sinifYuku(const QString& sinif, const QString& hataKodu) {
+    if (sinif.isEmpty()) {
+        Ui::message(core::programBasligi(),
+                    QStringLiteral("Lütfen önce bir ") + core::grupSinifEtiketi(core::Ayarlar::chkSinif()) +
+                        QStringLiteral(" seçiniz"),
+                    Ui::Ok, Ui::Icon::Warning);
+        return {};
+    }
+    UyeYuku uyeler;
+    try {
+        uyeler = uyeListesi(QStringLiteral("select numara, ad & ' ' & soyadi as isim from uye "
+                                           "where silindi=false and arsiv=false and sinif=?"),
+                            {sinif.trimmed()});
+    } catch (const db::DbError&) {
+        core::hataGoster(hataKodu);
+        return {};
+    }
+    if (uyeler.isEmpty()) {
+        Ui::message(core::programBasligi(), QStringLiteral("Seçtiğiniz sınıfta kayıtlı üye yok"), Ui::Ok, Ui::Icon::Warning);
+        return {};
+    }
+    if (Ui::message(core::programBasligi(),
+                    QStringLiteral("Seçtiğiniz Sınıfta   ") + QString::number(uyeler.size()) +
+                        QStringLiteral(" adet üye mevcut.\r\nKayıtların listeye yüklenmesi bilgisayarınızın hızına ve "
+                                       "kayıt sayısına göre değişiklik gösterebilir\r\nDevam Etmek istiyormusunuz?"),
+                    Ui::Yes | Ui::No, Ui::Icon::Warning) != Ui::Yes)
+        return {};
+    return uyeler;
+}
+
+UyeYuku sepetYuku(const QString& hataKodu) {
+    UyeYuku uyeler;
+    try {
+        uyeler = uyeListesi(QStringLiteral("select numara,(ad&' '&soyadi) as isim from uye "
+                                           "where isaretli=true and silindi=false and arsiv=false"),
+                            {});
+    } catch (const db::DbError&) {
+        core::hataGoster(hataKodu);
+        return {};
+    }
+    if (uyeler.isEmpty())
+        Ui::message(core::programBasligi(), QStringLiteral("İşlem Sepeti Boş"), Ui::Ok, Ui::Icon::Information);
+    return uyeler;
+}
+
+void uyeleriYukle(const UyeYuku& uyeler, bool sepet, int beklemeMs, widgets::frameBar* cerceve,
+                  const std::function<void(bool)>& enableDrm, const std::function<void(const QString&)>& ekle) {
+    cerceve->calistir(
+        static_cast<int>(uyeler.size()),
+        [&](int i) {
+            const QString& numara = uyeler.at(i - 1).first;
+            if (!numara.trimmed().isEmpty()) ekle(numara);
+            if (!sepet && beklemeMs > 0) QThread::msleep(static_cast<unsigned long>(beklemeMs));
+        },
+        enableDrm,
+        [&](int i) {
+            const QString numara = uyeler.at(i - 1).first.trimmed();
+            const QString isim = uyeler.at(i - 1).second.trimmed();
+            return sepet ? QStringLiteral("Listeye Ekleniyor, Lütfen bekleyiniz(") + numara + u'-' + isim + u')'
+                         : uyeler.at(i - 1).first + u'-' + uyeler.at(i - 1).second;
+        },
+        widgets::YuzdeBicimi::KesBosluklu);
+}
+
+QPixmap ornekBarkod(const QPalette& palet) {
+    QImage ornek(1815 / 15, 975 / 15, QImage::Format_RGB32);
+    {
+        QPainter p(&ornek);
+        p.scale(1.0 / 15, 1.0 / 15);
+        core::BarcodeSurface yuzey;
+        yuzey.size = QSizeF(1815, 975);
+        yuzey.backColor = palet.color(QPalette::Button);
+        yuzey.foreColor = palet.color(QPalette::WindowText);
+        QString metin = QStringLiteral("1234567890123");
+        core::barkodCiz(metin, p, yuzey, core::BarcodeText::Padded);
+    }
+    return QPixmap::fromImage(ornek);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // the list. The differences between the windows come in as parameters.
 #include "widgets/framebar.h"
 
+#include <QPixmap>
 #include <QString>
 #include <functional>
 
@@ -27,5 +28,22 @@ struct HizliEklemeAyari {
 // frame. Numbers are 32-bit; a range may end at the largest. Answers what the run did (Hata when nothing ran).
 widgets::IsSonucu hizliEkle(const HizliEklemeAyari& ayar, widgets::frameBar* cerceve,
                             const std::function<void(bool)>& enableDrm, const std::function<void(const QString&)>& ekle);
+
+// The members a load adds: number and "name surname", in the order the query gives them.
+using UyeYuku = QList<QPair<QString, QString>>;
+// The class add of both designers: the class chosen in sinifKutusu (a warning without one), its live members
+// (none: "Seçtiğiniz sınıfta kayıtlı üye yok"), then the question whether to load them. Empty when nothing is to
+// be loaded; a failing read shows the error box with hataKodu.
+UyeYuku sinifYuku(const QString& sinif, const QString& hataKodu);
+// The operation basket: the marked live members ("İşlem Sepeti Boş" when none). Empty: nothing to load.
+UyeYuku sepetYuku(const QString& hataKodu);
+// Adds every member of a load through ekle under the progress frame (a class load pauses beklemeMs after each
+// member); a member without a number is passed over.
+void uyeleriYukle(const UyeYuku& uyeler, bool sepet, int beklemeMs, widgets::frameBar* cerceve,
+                  const std::function<void(bool)>& enableDrm, const std::function<void(const QString&)>& ekle);
+
+// The sample member barcode of both designers' previews: "1234567890123" padded, without a check digit, 1815 ×
+// 975 twips drawn at 15 twips a pixel in the palette's button and text colours.
+QPixmap ornekBarkod(const QPalette& palet);
 
 } // namespace uyekartlari

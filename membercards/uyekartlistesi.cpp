@@ -201,6 +201,15 @@ void UyeKartListesi::miktarYaz(int r, int miktar) {
     bildir(Degisim::Degisti, r);
 }
 
+void UyeKartListesi::metinYaz(int r, int sirasi, const QString& metin) {
+    if (r < 1 || r > satirSayisi()) return;
+    ListeSatiri& s = m_satirlar[r - 1];
+    QString* hedef = sirasi == 2 ? &s.ad : sirasi == 3 ? &s.soyadi : sirasi == 4 ? &s.sinif : nullptr;
+    if (!hedef) return;
+    *hedef = metin;
+    bildir(Degisim::Degisti, r);
+}
+
 bool UyeKartListesi::yerDegistir(int r) {
     if (r < 1 || r >= satirSayisi()) return false;
     m_satirlar.swapItemsAt(r - 1, r);

@@ -98,6 +98,8 @@ public:
     void tumunuIsaretle(bool isaret);
     // Sets the quantity of row r; a ticked row changes the total by the difference.
     void miktarYaz(int r, int miktar);
+    // Rewrites the first name (sirasi 2), surname (3) or class (4) cell of row r; the member record is untouched.
+    void metinYaz(int r, int sirasi, const QString& metin);
     // Swaps rows r and r + 1 (false when there is no such pair).
     bool yerDegistir(int r);
 
