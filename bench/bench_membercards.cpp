@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
         auto* w = new frmUyeKimlik;
         w->resize(800, 760);
         w->show();
+        // The window is on the screen, drawn, before the load is asked for.
+        QApplication::processEvents();
         saat.start();
         w->SepetYukle();
         enIyiSepet = std::min(enIyiSepet, saat.nsecsElapsed() / 1e6);

@@ -386,8 +386,10 @@ void frmBarkodUye::ekle(const QString& eklenecek) {
 void frmBarkodUye::uyeleriYukle(const QList<QPair<QString, QString>>& uyeler, bool sepet) {
     if (uyeler.isEmpty()) return;
     m_yukleniyor = true;
+    m_model->topluEklemeBasla();
     uyekartlari::uyeleriYukle(uyeler, sepet, sinifBeklemesiMs, m_frameBar, [this](bool aktif) { enableDrm(aktif); },
                               [this](const QString& numara) { ekle(numara); });
+    m_model->topluEklemeBitir();
     m_yukleniyor = false;
     sayfaHesapla();
 }

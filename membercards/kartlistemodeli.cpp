@@ -23,7 +23,26 @@ void KartListesiModeli::setBasliklar(const QStringList& basliklar) {
 }
 
 int KartListesiModeli::rowCount(const QModelIndex& ust) const {
-    return ust.isValid() ? 0 : m_liste.satirSayisi();
+    if (ust.isValid()) return 0;
+    return m_toplu ? m_duyurulan : m_liste.satirSayisi();
+}
+
+void KartListesiModeli::topluEklemeBasla() {
+    if (m_toplu) return;
+    m_toplu = true;
+    m_duyurulan = m_liste.satirSayisi();
+}
+
+void KartListesiModeli::topluEklemeBitir() {
+    if (!m_toplu) return;
+    const int son = m_liste.satirSayisi();
+    if (son > m_duyurulan) {
+        // The rows are in the list already: announce them at their place.
+        beginInsertRows({}, m_duyurulan, son - 1);
+        m_toplu = false;
+        endInsertRows();
+    }
+    m_toplu = false;
 }
 
 int KartListesiModeli::columnCount(const QModelIndex& ust) const {
@@ -62,15 +81,18 @@ QVariant KartListesiModeli::headerData(int bolum, Qt::Orientation yon, int rol) 
 void KartListesiModeli::degisti(UyeKartListesi::Degisim d, int satir) {
     switch (d) {
     case UyeKartListesi::Degisim::Eklendi:
+        if (m_toplu) return; // announced with the others at the end of the load
         // The row is in the list already: announce it at its place.
         beginInsertRows({}, satir - 1, satir - 1);
         endInsertRows();
         break;
     case UyeKartListesi::Degisim::Degisti:
+        if (m_toplu && satir > m_duyurulan) return; // the grid has not seen this row yet
         Q_EMIT dataChanged(index(satir - 1, 0), index(satir - 1, columnCount() - 1));
         break;
     case UyeKartListesi::Degisim::Yenilendi:
         beginResetModel();
+        if (m_toplu) m_duyurulan = m_liste.satirSayisi();
         endResetModel();
         break;
     }

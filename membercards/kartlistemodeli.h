@@ -23,6 +23,11 @@ public:
     QVariant data(const QModelIndex& indeks, int rol) const override;
     QVariant headerData(int bolum, Qt::Orientation yon, int rol) const override;
 
+    // While a load adds rows one by one, the grid hears of them once, as one block, when the load ends
+    // (topluEklemeBitir); rowCount counts only the rows announced so far.
+    void topluEklemeBasla();
+    void topluEklemeBitir();
+
     // The text of grid column sutun of data row satir (1-based).
     QString hucre(int satir, int sutun) const;
     // The grid column of logical column sirasi.
@@ -35,6 +40,8 @@ private:
     QStringList m_basliklar;
     QColor m_silRengi = Qt::blue;
     QVector<int> m_sutunlar;
+    bool m_toplu = false;
+    int m_duyurulan = 0; // during a load: the rows the grid knows of
 };
 
 } // namespace uyekartlari

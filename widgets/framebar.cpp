@@ -118,6 +118,7 @@ IsSonucu frameBar::calistir(int toplam, const std::function<void(int)>& isle,
         const std::function<void(bool)>& enableDrm;
         ~Koruma() {
             qApp->removeEventFilter(cerceve);
+            cerceve->setUpdatesEnabled(true);
             cerceve->m_calisiyor = false;
             cerceve->hide();
             if (enableDrm) enableDrm(true);
@@ -133,15 +134,20 @@ IsSonucu frameBar::calistir(int toplam, const std::function<void(int)>& isle,
     try {
         // The event loop runs after the first record, then whenever 15 ms have passed since it last ran: the bar
         // and the stop button answer as fast for the user, without a pass through the loop per record.
+        // The bar and the texts change with every record; they are painted at those turns only (a progress
+        // bar repaints at once when its value moves a pixel, which costs more than a record).
         QElapsedTimer sonTur;
         sonTur.start();
+        setUpdatesEnabled(false);
         for (int i = 1; i <= toplam; ++i) {
             isle(i);
             m_bar->setValue(m_bar->value() + 1);
             m_yuzde->setText(yuzdeMetni(i, toplam, yuzde));
             m_info->setText(isMetni(i));
             if (i == 1 || sonTur.elapsed() >= 15) {
+                setUpdatesEnabled(true);
                 QCoreApplication::processEvents();
+                setUpdatesEnabled(false);
                 QThread::yieldCurrentThread();
                 sonTur.restart();
             }

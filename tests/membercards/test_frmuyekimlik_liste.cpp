@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +91,10 @@ TEST_F(ListeTest, AClassLoadChecksEachMemberAndABasketLoadIsNotRefusedByTheNumbe
     uye(QStringLiteral("8"), QStringLiteral("Arşiv"), QStringLiteral("Li"), QStringLiteral("7-C"), true, true);
     uye(QStringLiteral("9"), QStringLiteral("Sepet"), QStringLiteral("Te"), QStringLiteral("8-A"), false, true);
     frmUyeKimlik* w = tasarimci();
+    // The grid hears of a load's rows once, as one block, and sees the same rows as the list.
+    QAbstractItemModel* model = w->liste()->model();
+    QAbstractItemModelTester denetci(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy eklenenler(model, &QAbstractItemModel::rowsInserted);
     EXPECT_EQ(w->cmbSinif()->count(), 2);
     w->tabEkle()->setCurrentIndex(1);
     w->btnEkle_Click();
@@ -104,6 +110,11 @@ TEST_F(ListeTest, AClassLoadChecksEachMemberAndABasketLoadIsNotRefusedByTheNumbe
     EXPECT_EQ(mesajlar().mid(1), QStringList{uzun}) << "the 12-digit member is refused once, the load goes on";
     EXPECT_EQ(w->listeVerisi().satirSayisi(), 2);
     EXPECT_TRUE(w->frameBar()->isHidden());
+    ASSERT_EQ(eklenenler.count(), 1);
+    EXPECT_EQ(eklenenler.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(eklenenler.at(0).at(2).toInt(), 1);
+    EXPECT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->index(1, uyekartlari::UyeKartListesi::sira(2)).data().toString(), QStringLiteral("Ömer"));
 
     // A long number left in the number box refuses nobody in a basket load.
     w->tabEkle()->setCurrentIndex(0);
@@ -114,6 +125,10 @@ TEST_F(ListeTest, AClassLoadChecksEachMemberAndABasketLoadIsNotRefusedByTheNumbe
     EXPECT_EQ(w->listeVerisi().satirSayisi(), 3);
     EXPECT_EQ(w->listeVerisi().satir(2).miktar, 2) << "Ömer was listed by the class: raised";
     EXPECT_EQ(w->baskimiktar(), 4);
+    EXPECT_EQ(eklenenler.count(), 2) << "the basket's one new row";
+    EXPECT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->index(1, uyekartlari::UyeKartListesi::sira(5)).data().toString(), QStringLiteral("2"));
+    EXPECT_EQ(model->index(2, uyekartlari::UyeKartListesi::sira(2)).data().toString(), QStringLiteral("Sepet"));
 
     core::KayitAlici* alici = w;
     calistir(QStringLiteral("update uye set isaretli=false"));
