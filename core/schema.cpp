@@ -210,6 +210,8 @@ const char* const ddl[] = {
     "CREATE INDEX ixOduncGelecek ON odunc (gelecek)",
     "CREATE INDEX ixOduncAlinma ON odunc (alinma)",
     "CREATE INDEX ixOduncGeldi ON odunc (geldi)",
+    "CREATE INDEX ixOduncKodlistAlinma ON odunc (kodlistId, alinma)",
+    "CREATE INDEX ixOduncUyeKodlist ON odunc (uyeId, kodlistId, alinma)",
 };
 
 void dosyayiSil(const QString& path) {

@@ -179,6 +179,10 @@ void oduncDizinAdimi() {
     sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncAlinma ON odunc (alinma)"), true); });
     // The open and the returned loans (the statistics' counts).
     sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncGeldi ON odunc (geldi)"), true); });
+    // The statistics' most-read figures: the loans counted per copy, and per member with their copies, from the
+    // index alone.
+    sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncKodlistAlinma ON odunc (kodlistId, alinma)"), true); });
+    sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncUyeKodlist ON odunc (uyeId, kodlistId, alinma)"), true); });
 }
 
 void gecikmeSutunuAdimi() {

@@ -77,24 +77,39 @@ QString aralik(const IstatistikDonemi& d) {
     return core::sqlTarih(d.ilk) + QStringLiteral(" and ") + core::sqlTarih(d.son);
 }
 
-// The member condition of the most-reading member and class: the return-date condition, when there is one,
-// and members that are not archived.
-QString uyeSarti(const IstatistikDonemi& d) {
-    const QString sart = tarihSarti(d);
-    if (sart.isEmpty()) return QStringLiteral(" where ") + QStringLiteral(" uye.arsiv=false ");
-    return sart + QStringLiteral(" and  ") + QStringLiteral(" uye.arsiv=false ");
+// The loans returned in the period, counted per copy: the most-read figures group these counts rather than every
+// loan, so a title, type, author or publisher is looked up once per copy and not once per loan. The unary plus
+// keeps the return-date index out of this count: the copy-and-return-date index answers it in copy order without
+// reading a loan row or sorting, whatever the length of the period.
+QString kopyaSayilari(const IstatistikDonemi& d) {
+    return QStringLiteral("(SELECT odunc.kodlistId, Count(*) AS sayi FROM odunc WHERE +odunc.alinma Between ") +
+           aralik(d) + QStringLiteral(" GROUP BY odunc.kodlistId) AS o");
 }
 
-// Every loan returned in the period, with its copy and title where they are there. Written from the loans with
-// left joins: the same rows as the right joins from the titles, but SQLite joins them by key instead of pairing
-// every title with every loan.
+// The sum of the copies' counts where the field is there: what Count(field) gives over the loans themselves.
+QString kopyaToplami(const QString& alan) {
+    return QStringLiteral("Sum(IIf(kitap.") + alan + QStringLiteral(" Is Null, 0, o.sayi))");
+}
+
+// Every loan returned in the period, with its copy and title where they are there, grouped by a field of the title.
 QString enCokAlanSorgusu(const QString& alan, const IstatistikDonemi& d) {
-    return QStringLiteral("SELECT top 1 ") + QStringLiteral(" kitap.") + alan + QStringLiteral(", Count(kitap.") + alan +
-           QStringLiteral(") AS Sayturu ") +
-           QStringLiteral(" FROM (odunc LEFT JOIN kodlist ON kodlist.id = odunc.kodlistId) LEFT JOIN kitap ON "
-                          "kitap.id = kodlist.kitapId ") +
-           QStringLiteral(" where odunc.alinma Between ") + aralik(d) + QStringLiteral(" GROUP BY kitap.") + alan +
-           QStringLiteral(" order by  Count(kitap.") + alan + QStringLiteral(") desc");
+    return QStringLiteral("SELECT top 1 ") + QStringLiteral(" kitap.") + alan + QStringLiteral(", ") + kopyaToplami(alan) +
+           QStringLiteral(" AS Sayturu ") + QStringLiteral(" FROM (") + kopyaSayilari(d) +
+           QStringLiteral(" LEFT JOIN kodlist ON kodlist.id = o.kodlistId) LEFT JOIN kitap ON kitap.id = kodlist.kitapId ") +
+           QStringLiteral(" GROUP BY kitap.") + alan + QStringLiteral(" order by ") + kopyaToplami(alan) +
+           QStringLiteral(" desc");
+}
+
+// The loans of each member whose copy and title are there (of the ticked types) and, unless all records are
+// asked for, returned in the period, counted per member. The copies come from one list read once; the unary plus
+// keeps the loans' copy index out, which would otherwise be searched once per copy.
+QString uyeSayilari(const IstatistikDonemi& d, const TurSarti& tur) {
+    const QString donemde = d.tumu ? QString() : QStringLiteral("odunc.alinma between ") + aralik(d) + QStringLiteral(" and ");
+    const QString turde = tur.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tur.sql.trimmed().mid(4);
+    return QStringLiteral("(SELECT odunc.uyeId, Count(odunc.uyeId) AS sayi FROM odunc WHERE ") + donemde +
+           QStringLiteral("+odunc.kodlistId IN (SELECT kodlist.id FROM kodlist INNER JOIN kitap ON kitap.id = "
+                          "kodlist.kitapId") +
+           turde + QStringLiteral(") GROUP BY odunc.uyeId) AS o");
 }
 
 const char* const ayrikAlanlar[4] = {"turu", "yazari", "yayinevi", "dolap"};
@@ -185,11 +200,11 @@ QString genelSorgu(int satir, const IstatistikDonemi& d, const TurSarti& tur) {
     case 14:
         return QStringLiteral("SELECT count(id) AS sayi From odunc where geldi=false");
     case 15:
-        return QStringLiteral("SELECT top 1 ") + QStringLiteral(" kitap.barkod, Count(kitap.barkod) AS Saybarkod, kitap.adi ") +
-               QStringLiteral(" FROM kitap INNER JOIN (kodlist INNER JOIN odunc ON kodlist.id = odunc.kodlistId) ON "
-                              "kitap.id = kodlist.kitapId ") +
-               QStringLiteral(" where odunc.alinma Between ") + aralik(d) +
-               QStringLiteral(" GROUP BY kitap.barkod, kitap.adi") + QStringLiteral(" order by Count(kitap.barkod) desc");
+        return QStringLiteral("SELECT top 1 ") + QStringLiteral(" kitap.barkod, ") + kopyaToplami(QStringLiteral("barkod")) +
+               QStringLiteral(" AS Saybarkod, kitap.adi ") + QStringLiteral(" FROM kitap INNER JOIN (kodlist INNER JOIN ") +
+               kopyaSayilari(d) + QStringLiteral(" ON kodlist.id = o.kodlistId) ON kitap.id = kodlist.kitapId ") +
+               QStringLiteral(" GROUP BY kitap.barkod, kitap.adi") + QStringLiteral(" order by ") +
+               kopyaToplami(QStringLiteral("barkod")) + QStringLiteral(" desc");
     case 16:
         return enCokAlanSorgusu(QStringLiteral("turu"), d);
     case 17:
@@ -198,18 +213,14 @@ QString genelSorgu(int satir, const IstatistikDonemi& d, const TurSarti& tur) {
         return enCokAlanSorgusu(QStringLiteral("yayinevi"), d);
     case 19:
         return QStringLiteral("SELECT top 1 ") +
-               QStringLiteral(" odunc.uyeId, Count(odunc.uyeId) AS SayuyeId, uye.numara, uye.ad, uye.soyadi ") +
-               QStringLiteral(" FROM uye INNER JOIN (kitap INNER JOIN (kodlist INNER JOIN odunc ON kodlist.id = "
-                              "odunc.kodlistId) ") +
-               QStringLiteral(" ON kitap.id = kodlist.kitapId) ON uye.id = odunc.uyeId ") + uyeSarti(d) + tur.sql +
-               QStringLiteral(" GROUP BY odunc.uyeId, uye.numara, uye.ad, uye.soyadi") +
-               QStringLiteral(" order by Count(odunc.uyeId) desc");
+               QStringLiteral(" o.uyeId, o.sayi AS SayuyeId, uye.numara, uye.ad, uye.soyadi ") +
+               QStringLiteral(" FROM uye INNER JOIN ") + uyeSayilari(d, tur) + QStringLiteral(" ON uye.id = o.uyeId ") +
+               QStringLiteral(" where ") + QStringLiteral(" uye.arsiv=false ") + QStringLiteral(" order by o.sayi desc");
     case 20:
-        return QStringLiteral("SELECT top 1 ") + QStringLiteral(" Count(odunc.uyeId) AS SayuyeId, uye.sinif ") +
-               QStringLiteral(" FROM (kitap INNER JOIN kodlist ON kitap.id = kodlist.kitapId) INNER JOIN (uye INNER "
-                              "JOIN odunc ON uye.id = odunc.uyeId) ") +
-               QStringLiteral(" ON kodlist.id = odunc.kodlistId ") + uyeSarti(d) + tur.sql +
-               QStringLiteral(" GROUP BY uye.sinif ") + QStringLiteral(" ORDER BY Count(odunc.uyeId) DESC");
+        return QStringLiteral("SELECT top 1 ") + QStringLiteral(" Sum(o.sayi) AS SayuyeId, uye.sinif ") +
+               QStringLiteral(" FROM uye INNER JOIN ") + uyeSayilari(d, tur) + QStringLiteral(" ON uye.id = o.uyeId ") +
+               QStringLiteral(" where ") + QStringLiteral(" uye.arsiv=false ") + QStringLiteral(" GROUP BY uye.sinif ") +
+               QStringLiteral(" ORDER BY Sum(o.sayi) DESC");
     default:
         return QString();
     }

@@ -629,21 +629,20 @@ TEST_F(SchemaUpgradeTest, StepsOnAMissingFileDoNothingAndThrowNothing) {
     EXPECT_FALSE(QFileInfo::exists(m_path));
 }
 
-// The start-up gives a file made without them the indexes of the loans by return date and by returned or not, once.
+// The start-up gives a file made without them the loans' indexes of the reports and statistics, once.
 TEST_F(SchemaUpgradeTest, TheStartUpAddsTheReturnDateIndexOnce) {
     eskiVeritabani();
     m_cn.reset();
     auto dizinler = [&] {
         QStringList s;
         for (const QString& satir : sqliteMaster(m_path))
-            if (satir.startsWith(QLatin1String("index|ixOduncAlinma|odunc|")) ||
-                satir.startsWith(QLatin1String("index|ixOduncGeldi|odunc|")))
-                s << satir;
+            for (const char* ad : {"ixOduncAlinma", "ixOduncGeldi", "ixOduncKodlistAlinma", "ixOduncUyeKodlist"})
+                if (satir.startsWith(QLatin1String("index|") + QLatin1String(ad) + QLatin1String("|odunc|"))) s << satir;
         return s;
     };
     ASSERT_TRUE(dizinler().isEmpty());
     baslangicGuncellemeleri();
-    EXPECT_EQ(dizinler().size(), 2);
+    EXPECT_EQ(dizinler().size(), 4);
     const QStringList ilk = sqliteMaster(m_path);
     baslangicGuncellemeleri();
     EXPECT_EQ(sqliteMaster(m_path), ilk);

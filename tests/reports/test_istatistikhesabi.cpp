@@ -124,6 +124,33 @@ TEST_F(Istatistik, NullNamesAreWrittenEmpty) {
     EXPECT_EQ(g.degerler.at(20), QStringLiteral("(1 adet)"));
 }
 
+// Loans of a copy that is gone and of a copy whose title is gone: the most-read title and member figures count
+// only loans with their copy and title, the type, author and publisher figures put the rest under an empty name
+// that counts nothing.
+TEST_F(Istatistik, LoansWithoutTheirCopyOrTitleCountForNoTitleAndNoMember) {
+    const int k = kitap({"Ana", "Roman", "Yazar A", "Yayın A"});
+    const int yetim = kitap({"Silinmiş", "Tarih", "Yazar B", "Yayın B"});
+    calistir(QStringLiteral("delete from kitap where id = (select kitapId from kodlist where id = ?)"), {yetim});
+    const int u = uye({"1", "Ece", "Su", "5A"});
+    for (int i = 0; i < 2; ++i) odunc(k, u, QDate(2024, 3, 1 + i), QDate(2024, 3, 10));
+    for (int i = 0; i < 3; ++i) odunc(9999, u, QDate(2024, 3, 1 + i), QDate(2024, 3, 10));
+    for (int i = 0; i < 3; ++i) odunc(yetim, u, QDate(2024, 3, 1 + i), QDate(2024, 3, 10));
+    for (const IstatistikDonemi& d : {mart, tumu}) {
+        const auto g = raporlar::genelRakamlar(d, {});
+        EXPECT_FALSE(g.hata);
+        const QStringList beklenen{"Ana(2 defa)", "Roman(2 adet)", "Yazar A(2 defa)", "Yayın A(2 defa)", "1-Ece Su(2 adet)",
+                                   "5A(2 adet)"};
+        for (int r = 15; r <= 20; ++r) EXPECT_EQ(g.degerler.at(r), beklenen.at(r - 15)) << r << " all " << d.tumu;
+    }
+    // Only such loans: no title read, the field figures show the empty name at 0.
+    calistir(QStringLiteral("delete from odunc where kodlistId = ?"), {k});
+    const auto g = raporlar::genelRakamlar(mart, {});
+    EXPECT_EQ(g.degerler.at(15), QStringLiteral("Kitap Okunmamış"));
+    EXPECT_EQ(g.degerler.at(16), QStringLiteral("(0 adet)"));
+    EXPECT_EQ(g.degerler.at(19), QStringLiteral("Kitap Okunmamış"));
+    EXPECT_EQ(g.degerler.at(20), QStringLiteral("Kitap Okunmamış"));
+}
+
 TEST_F(Istatistik, AFailingStatementLeavesItsFigureEmptyAndTheOthersComputed) {
     kutuphane();
     calistir(QStringLiteral("drop table odunc"));
