@@ -349,7 +349,9 @@ TEST_F(KunyeTest, LoanQueryReadsTheLoansByIndex) {
         const QString hepsi = plan.join(u'\n');
         EXPECT_FALSE(hepsi.contains(QRegularExpression(QStringLiteral("SCAN (TABLE )?(odunc|kitap|kodlist|uye)\\b"))))
             << hepsi.toStdString();
-        EXPECT_TRUE(hepsi.contains(QStringLiteral("odunc USING INDEX ixOduncKodlistId"))) << hepsi.toStdString();
+        // Either index of the loans that leads with the copy.
+        EXPECT_TRUE(hepsi.contains(QRegularExpression(QStringLiteral("odunc USING (COVERING )?INDEX \\w+ \\(kodlistId=\\?"))))
+            << hepsi.toStdString();
     }
 }
 
