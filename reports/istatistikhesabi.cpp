@@ -105,6 +105,7 @@ QString enCokAlanSorgusu(const QString& alan, const IstatistikDonemi& d) {
 // keeps the loans' copy index out, which would otherwise be searched once per copy.
 QString uyeSayilari(const IstatistikDonemi& d, const TurSarti& tur) {
     const QString donemde = d.tumu ? QString() : QStringLiteral("odunc.alinma between ") + aralik(d) + QStringLiteral(" and ");
+    // turSarti's fragment begins with " and ": here it is the copy list's only condition.
     const QString turde = tur.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tur.sql.trimmed().mid(4);
     return QStringLiteral("(SELECT odunc.uyeId, Count(odunc.uyeId) AS sayi FROM odunc WHERE ") + donemde +
            QStringLiteral("+odunc.kodlistId IN (SELECT kodlist.id FROM kodlist INNER JOIN kitap ON kitap.id = "
