@@ -209,9 +209,8 @@ const char* const ddl[] = {
     "CREATE INDEX ixOduncVerilis ON odunc (verilis)",
     "CREATE INDEX ixOduncGelecek ON odunc (gelecek)",
     "CREATE INDEX ixOduncAlinma ON odunc (alinma)",
-    "CREATE INDEX ixOduncGeldiAlinma ON odunc (geldi, alinma)",
     "CREATE INDEX ixOduncKodlistAlinma ON odunc (kodlistId, alinma)",
-    "CREATE INDEX ixOduncUyeKodlist ON odunc (uyeId, kodlistId, alinma)",
+    "CREATE INDEX ixOduncUyeKodlist ON odunc (uyeId, kodlistId, alinma, geldi)",
 };
 
 void dosyayiSil(const QString& path) {

@@ -177,15 +177,14 @@ void baslangicGuncellemeleri() {
 void oduncDizinAdimi() {
     // Fails, and changes nothing, where the index is there already.
     sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncAlinma ON odunc (alinma)"), true); });
-    // The open and the returned loans (the statistics' counts) and the returned ones by return date (the returned
-    // list of a period). It takes the place of an index on geldi alone, which SQLite took for that list over the
-    // return-date index and then read every returned loan.
-    sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncGeldiAlinma ON odunc (geldi, alinma)"), true); });
-    sessiz([] { sqlAc2(QStringLiteral("DROP INDEX ixOduncGeldi ON odunc"), true); });
     // The statistics' most-read figures: the loans counted per copy, and per member with their copies, from the
-    // index alone.
+    // index alone. The member index also carries geldi, so that the counts of the open and of the returned loans
+    // read it through rather than the table.
     sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncKodlistAlinma ON odunc (kodlistId, alinma)"), true); });
-    sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncUyeKodlist ON odunc (uyeId, kodlistId, alinma)"), true); });
+    sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncUyeKodlist ON odunc (uyeId, kodlistId, alinma, geldi)"), true); });
+    // An index on geldi alone (two values) misled SQLite: it took it over the lend- and return-date indexes for the
+    // returned list of a period and the reading tables, and read every returned loan.
+    sessiz([] { sqlAc2(QStringLiteral("DROP INDEX ixOduncGeldi ON odunc"), true); });
 }
 
 void gecikmeSutunuAdimi() {

@@ -18,9 +18,9 @@ void veritabaniGuncelleme(const QString& prmtr);
 const QStringList& baslangicAnahtarlari();
 // The thirteen calls of the start-up, in their order, then oduncDizinAdimi() and gecikmeSutunuAdimi().
 void baslangicGuncellemeleri();
-// The indexes of the loans by return date (the transaction reports' returned list), by returned or not and return
-// date (the statistics' counts, the returned list of a period), by copy and return date and by member and copy (the
-// statistics' most-read figures), on a file made without them; the earlier index on returned or not alone goes.
+// The indexes of the loans by return date (the transaction reports' returned list), by copy and return date and by
+// member and copy (the statistics' most-read figures and counts), on a file made without them; an index on
+// returned or not alone goes.
 void oduncDizinAdimi();
 // The daily fee of the lending profiles keeps its fraction: a whole-number gecikme column of uyeprofil (older
 // files) becomes a double column, its values kept. Nothing happens when it is one already or the table is missing.

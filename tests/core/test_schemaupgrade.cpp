@@ -636,21 +636,20 @@ TEST_F(SchemaUpgradeTest, TheStartUpAddsTheReturnDateIndexOnce) {
     auto dizinler = [&] {
         QStringList s;
         for (const QString& satir : sqliteMaster(m_path))
-            for (const char* ad : {"ixOduncAlinma", "ixOduncGeldi", "ixOduncGeldiAlinma", "ixOduncKodlistAlinma",
-                                   "ixOduncUyeKodlist"})
+            for (const char* ad : {"ixOduncAlinma", "ixOduncGeldi", "ixOduncKodlistAlinma", "ixOduncUyeKodlist"})
                 if (satir.startsWith(QLatin1String("index|") + QLatin1String(ad) + QLatin1String("|odunc|"))) s << satir;
         return s;
     };
     ASSERT_TRUE(dizinler().isEmpty());
     baslangicGuncellemeleri();
-    EXPECT_EQ(dizinler().size(), 4);
+    EXPECT_EQ(dizinler().size(), 3);
     for (const QString& satir : dizinler()) EXPECT_FALSE(satir.startsWith(QLatin1String("index|ixOduncGeldi|")));
-    // A file that has the earlier index on returned or not alone loses it.
+    // A file that has an index on returned or not alone loses it.
     calistir(QStringLiteral("CREATE INDEX ixOduncGeldi ON odunc (geldi)"));
     m_cn.reset();
-    ASSERT_EQ(dizinler().size(), 5);
+    ASSERT_EQ(dizinler().size(), 4);
     baslangicGuncellemeleri();
-    EXPECT_EQ(dizinler().size(), 4);
+    EXPECT_EQ(dizinler().size(), 3);
     const QStringList ilk = sqliteMaster(m_path);
     baslangicGuncellemeleri();
     EXPECT_EQ(sqliteMaster(m_path), ilk);
