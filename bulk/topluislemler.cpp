@@ -202,39 +202,14 @@ int uyeleriSil(const QString& silen, const QDate& bugun) {
 #include "members/uyefoto.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 namespace toplu {
 
-namespace {
-
-bool kopyala(const QString& kaynak, const QString& hedef) {
-    QFile giris(kaynak);
-    if (!giris.open(QIODevice::ReadOnly)) return false;
-    QSaveFile cikis(hedef);
-    if (!cikis.open(QIODevice::WriteOnly)) return false;
-    while (!giris.atEnd()) {
-        const QByteArray parca = giris.read(1 << 16);
-        if (parca.isEmpty() && giris.error() != QFileDevice::NoError) {
-            cikis.cancelWriting();
-            return false;
-        }
-        if (cikis.write(parca) != parca.size()) {
-            cikis.cancelWriting();
-            return false;
-        }
-    }
-    return cikis.commit();
-}
-
-} // namespace
-
 bool fotoKaydet(const QString& kaynak, qint32 uyeId) {
     const QString hedef = uyeler::UyeFoto::dosyaYolu(uyeId);
-    if (kopyala(kaynak, hedef)) return true;
+    if (uyeler::UyeFoto::dosyaKopyala(kaynak, hedef, true)) return true;
     QDir().mkpath(core::Installation::photoDir());
-    return kopyala(kaynak, hedef);
+    return uyeler::UyeFoto::dosyaKopyala(kaynak, hedef, true);
 }
 
 } // namespace toplu

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace uyeler {
@@ -27,9 +28,21 @@ bool UyeFoto::dosyaKopyala(const QString& kaynak, const QString& hedef, bool uzY
     if (QFileInfo::exists(hedef)) {
         if (!uzYaz) return false;
         if (QFileInfo(kaynak).canonicalFilePath() == QFileInfo(hedef).canonicalFilePath()) return true;
-        if (!QFile::remove(hedef)) return false;
     }
-    return QFile::copy(kaynak, hedef);
+    // The copy goes to a temporary file that takes the target's name only once it is whole: a copy that fails
+    // leaves the earlier file as it was.
+    QFile giris(kaynak);
+    if (!giris.open(QIODevice::ReadOnly)) return false;
+    QSaveFile cikis(hedef);
+    if (!cikis.open(QIODevice::WriteOnly)) return false;
+    while (!giris.atEnd()) {
+        const QByteArray parca = giris.read(1 << 16);
+        if ((parca.isEmpty() && giris.error() != QFileDevice::NoError) || cikis.write(parca) != parca.size()) {
+            cikis.cancelWriting();
+            return false;
+        }
+    }
+    return cikis.commit();
 }
 
 bool UyeFoto::depodaMi(const QString& yol) {

@@ -26,7 +26,7 @@ public:
     static QString dosyaYolu(qint32 id);
 
     // Copies a file; with uzYaz an existing target is replaced, without it an existing target makes the copy
-    // fail. True when the copy succeeded.
+    // fail. True when the copy succeeded; a failed copy leaves an existing target as it was.
     static bool dosyaKopyala(const QString& kaynak, const QString& hedef, bool uzYaz);
 
     // Whether the file lies in the photo store itself (a file the photo dialog refuses).

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <csignal>
+#include <sys/resource.h>
 
 using uyeler::UyeFoto;
 
@@ -89,6 +91,28 @@ TEST_F(UyeFotoTest, CopyAndStoreRules) {
     EXPECT_FALSE(UyeFoto::dosyaKopyala(kaynak, hedef, false)); // an existing target without uzYaz
     EXPECT_TRUE(UyeFoto::dosyaKopyala(kaynak, hedef, true));
     EXPECT_FALSE(UyeFoto::dosyaKopyala(m_disari.filePath(QStringLiteral("yok.jpg")), hedef, true));
+
+    // A copy that fails half-way (the process may write no file over 1 KiB) leaves the earlier file whole.
+    {
+        QFile buyuk(m_disari.filePath(QStringLiteral("buyuk.jpg")));
+        ASSERT_TRUE(buyuk.open(QIODevice::WriteOnly));
+        buyuk.write(QByteArray(64 * 1024, 'x'));
+        buyuk.close();
+        const QByteArray onceki = oku(hedef);
+        ASSERT_FALSE(onceki.isEmpty());
+        rlimit eski{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &eski), 0);
+        const auto eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit sinir = eski;
+        sinir.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &sinir), 0);
+        const bool kopyalandi = UyeFoto::dosyaKopyala(buyuk.fileName(), hedef, true);
+        setrlimit(RLIMIT_FSIZE, &eski);
+        std::signal(SIGXFSZ, eskiSinyal);
+        EXPECT_FALSE(kopyalandi);
+        EXPECT_EQ(oku(hedef), onceki);
+        EXPECT_EQ(QDir(m_disari.path()).entryList(QDir::Files).size(), 3) << "no temporary file is left";
+    }
 
     const QString depodaki = UyeFoto::dosyaYolu(1);
     ASSERT_TRUE(UyeFoto::dosyaKopyala(kaynak, depodaki, true));
