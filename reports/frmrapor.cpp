@@ -145,8 +145,12 @@ void frmRapor::raporuGoster(const raporlar::RaporTuru& tur) {
         m_rapor = raporlar::yeniRapor(tur.gosterim);
         m_rapor->setYon(tur.yon);
         bool goster = true;
-        if (gruplu) m_rapor->setKaynak(gruplu);
-        else goster = tur.baglama(*m_rapor, tur.tur);
+        if (gruplu) {
+            m_rapor->setKaynak(gruplu);
+            raporlar::grupRaporunuHazirla(*m_rapor);
+        } else {
+            goster = tur.baglama(*m_rapor, tur.tur);
+        }
         if (!goster) {
             m_rapor.reset();
             return;

@@ -1,7 +1,14 @@
 #include "reports/desiniflist.h"
 #include "reports/raporbaglamalari.h"
 
+#include "core/ayarlar.h"
+#include "core/metin.h"
+#include "core/pencereler.h"
 #include "platform/report/kayitkumesikaynagi.h"
+#include "platform/report/rapor.h"
+#include "platform/report/raporhatasi.h"
+#include "reports/grupraporhazirligi.h"
+#include "reports/istekkaynagi.h"
 
 namespace raporlar {
 
@@ -26,6 +33,28 @@ std::shared_ptr<const rapor::RaporKaynagi> grupluKaynak(const QString&) {
     db::Recordset& satirlar = deSinifList().rscmdUyeSQL();
     if (!satirlar.isOpen()) return nullptr;
     return std::make_shared<GrupluKaynak>(satirlar);
+}
+
+void grupRaporunuHazirla(rapor::Rapor& rapor) {
+    const bool uyeListesi = rapor.ad().compare(QLatin1String("rprGrpUye"), Qt::CaseInsensitive) == 0 ||
+                            rapor.ad().compare(QLatin1String("rprGrpBorcluUye"), Qt::CaseInsensitive) == 0;
+    const QWidget* pencere = core::Pencereler::varsa(uyeListesi ? QStringLiteral("frmUyeliste") : QStringLiteral("frmKitapLst"));
+    if (!pencere) return;
+    QString baslik;
+    int listeTipi = 0;
+    try {
+        baslik = ozellikMetni(pencere, QStringLiteral("gridListe"), "Caption");
+        if (!uyeListesi) listeTipi = listeSirasi(pencere, QStringLiteral("cmbListtip"));
+    } catch (const rapor::RaporHatasi&) {
+        return;
+    }
+    const auto hazirlik =
+        grupRaporuHazirla(rapor.ad(), baslik, listeTipi, core::grupSinifEtiketi(core::Ayarlar::chkSinif()));
+    if (!hazirlik) return;
+    for (auto it = hazirlik->basliklar.cbegin(); it != hazirlik->basliklar.cend(); ++it)
+        rapor.kontrol(it.key()).metin = it.value();
+    for (const QString& ad : hazirlik->gizlenenler)
+        rapor.kontrol(ad).gorunur = false;
 }
 
 } // namespace raporlar

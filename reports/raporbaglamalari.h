@@ -42,5 +42,9 @@ bool istatistikIstek(rapor::Rapor& rapor, const QString& tur);
 // The rows of a grouped kind from the grouping data the requesting window prepared; nullptr while there are
 // none, and the preview then opens empty.
 std::shared_ptr<const rapor::RaporKaynagi> grupluKaynak(const QString& tur);
+// The preparation of a grouped design as it is created: its title and captions from the list window that asked
+// for it (the member list's grid caption for the member lists; the book list's grid caption and list type for the
+// others) and the group word. A list window that is not open leaves the design's own captions.
+void grupRaporunuHazirla(rapor::Rapor& rapor);
 
 } // namespace raporlar

@@ -7,7 +7,9 @@
 #include "platform/report/bellekkaynagi.h"
 #include "platform/report/rapor.h"
 #include "platform/report/yazdirma.h"
+#include "reports/desiniflist.h"
 #include "reports/listeraporlari.h"
+#include "reports/raporbaglamalari.h"
 #include "reports/raportasarimlari.h"
 #include "support/pdfokuma.h"
 
@@ -259,6 +261,85 @@ TEST_F(ListeRaporu, AFieldTheRowsLackShowsTheErrorBoxThroughThePreview) {
     ASSERT_EQ(kutular.size(), 1);
     EXPECT_TRUE(kutular.first().text.contains(QStringLiteral("Rapor001")));
     EXPECT_EQ(onizleme()->rapor(), nullptr);
+}
+
+// --- The grouped designs' titles -------------------------------------------------------------------------------
+
+TEST_F(ListeRaporu, TheGroupedDesignsTakeTheirTitlesFromTheListWindowThatAsked) {
+    calistir(QStringLiteral("insert into uye (numara, ad, soyadi, sinif, silindi) values ('101','Ali','Kaya','5A',false)"));
+    calistir(QStringLiteral("insert into uye (numara, ad, soyadi, sinif, silindi) values ('102','Ayşe','Demir','5A',false)"));
+    // The grouping data the member list prepares, left as it was found at the end.
+    raporlar::DeSinifList& de = raporlar::deSinifList();
+    struct Geri {
+        raporlar::DeSinifList& de;
+        ~Geri() {
+            if (de.rscmdUyeSQL().isOpen()) de.rscmdUyeSQL().close();
+            if (de.cnnUye().isOpen()) de.cnnUye().close();
+            de.setCmdUyeSQL(raporlar::DeSinifList::tasarimMetni());
+            de.setCnnUyeConnectionString(QString());
+        }
+    } geri{de};
+    de.setCnnUyeConnectionString(core::baglantiCumlesi());
+    de.hazirla(raporlar::gruplamaMetni(
+        QStringLiteral("SELECT DISTINCT (sinif) , Count(uye.sinif) AS Saysinif From uye Group By(sinif), uye.[silindi] "
+                       "HAVING (uye.[silindi]=False  )"),
+        QStringLiteral("select numara, ad, soyadi, 'Erkek' as cinsiyet, sinif, 'Evet' as vipUye, 'Evet' as aktifUye, "
+                       "'Hayır' as blokeUye, bitis as bitisTar from uye where silindi=false order by numara"),
+        raporlar::GrupIliskisi::Sinif));
+    IstekciPencere* uyeler = istekci(QStringLiteral("frmUyeliste"));
+    auto* uyeGrid = new QTableView(uyeler);
+    uyeGrid->setObjectName(QStringLiteral("gridListe"));
+    uyeGrid->setProperty("Caption", QStringLiteral("Borçlu Üyeler (Kızlar) Listesi"));
+
+    // Through the preview, as the member list asks for it.
+    core::onizlemeIste(QStringLiteral("Grup Üye Listesi"));
+    ASSERT_NE(onizleme()->rapor(), nullptr);
+    rapor::Rapor& r = *onizleme()->rapor();
+    EXPECT_EQ(r.kontrol(QStringLiteral("lblBaslik")).metin, QStringLiteral("Borçlu Üyeler (Kızlar) Listesi"));
+    EXPECT_EQ(r.kontrol(QStringLiteral("lblBilgi")).metin, QStringLiteral("Toplam Grup Mevcudu:"));
+    const QString pdf = dosya("rprGrpUye.pdf");
+    rapor::pdfYaz(r, pdf);
+    resimYaz(pdf, "rprGrpUye");
+    iceriyor(testdestek::pdfMetni(testdestek::pdfKelimeleri(pdf, 1)), {"Borçlu", "(Kızlar)", "Ali", "Ayşe"});
+    EXPECT_TRUE(m_ui->requests(platform::Ui::Kind::Message).isEmpty());
+
+    // The book list's designs: its caption, and for the books-read list the date heading and one field hidden.
+    IstekciPencere* kitaplar = istekci(QStringLiteral("frmKitapLst"));
+    auto* kitapGrid = new QTableView(kitaplar);
+    kitapGrid->setObjectName(QStringLiteral("gridListe"));
+    kitapGrid->setProperty("Caption", QStringLiteral("Okunan Kitaplar"));
+    auto* tip = new QComboBox(kitaplar);
+    tip->setObjectName(QStringLiteral("cmbListtip"));
+    tip->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    struct Durum {
+        const char* tasarim;
+        int listeTipi;
+        const char* baslik;
+        const char* label1; // nullptr: the design's own
+        bool gizli;
+    };
+    const Durum durumlar[] = {
+        {"rprGrpUyeKunyesi", 2, "Üye Künyesi(Okunan Kitaplar)", "Geldiği Tarih", true},
+        {"rprGrpUyeKunyesiGeciken", 1, "Üye Künyesi(Okunan Kitaplar)", nullptr, false},
+        {"rprGrpKitapListOkunan", 2, "Okunan Kitaplar", nullptr, false},
+    };
+    for (const Durum& d : durumlar) {
+        tip->setCurrentIndex(d.listeTipi);
+        auto tasarim = raporlar::yeniRapor(QString::fromUtf8(d.tasarim));
+        const QString label1 = tasarim->kontrol(QStringLiteral("Label1")).metin;
+        raporlar::grupRaporunuHazirla(*tasarim);
+        EXPECT_EQ(tasarim->kontrol(QStringLiteral("lblBaslik")).metin, QString::fromUtf8(d.baslik)) << d.tasarim;
+        EXPECT_EQ(tasarim->kontrol(QStringLiteral("Label1")).metin, d.label1 ? QString::fromUtf8(d.label1) : label1)
+            << d.tasarim;
+        for (const char* ad : {"Label3", "Text2"})
+            EXPECT_EQ(tasarim->kontrol(QLatin1String(ad)).gorunur, !d.gizli) << d.tasarim << " " << ad;
+    }
+
+    // Without the list window the design keeps its own title.
+    core::Pencereler::kaldir(QStringLiteral("frmKitapLst"));
+    auto tasarim = raporlar::yeniRapor(QStringLiteral("rprGrpKitapList"));
+    raporlar::grupRaporunuHazirla(*tasarim);
+    EXPECT_EQ(tasarim->kontrol(QStringLiteral("lblBaslik")).metin, QStringLiteral("Kitap Listesi"));
 }
 
 // --- The annex cards of a list's current row ------------------------------------------------------------------
