@@ -216,50 +216,15 @@ void frmBarkodUye::formOlustur() {
     m_lblInfo = new QLabel(picForm);
     m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
 
-    auto* miktarDuzen = new QGridLayout;
-    miktarDuzen->addWidget(new QLabel(QStringLiteral("Yazdırılacak Miktar"), picForm), 0, 0);
-    miktarDuzen->addWidget(m_txtMiktar, 0, 1);
-    miktarDuzen->addWidget(m_chkBos, 1, 0, 1, 2);
-    auto* dugmeDuzen = new QVBoxLayout;
-    dugmeDuzen->addWidget(bul);
-    auto* dugmeSatiri = new QHBoxLayout;
-    dugmeSatiri->addWidget(m_btnEkle);
-    dugmeSatiri->addWidget(m_btnCikar);
-    dugmeDuzen->addLayout(dugmeSatiri);
-    auto* ekleSatiri = new QHBoxLayout;
-    ekleSatiri->addWidget(m_tabEkle, 1);
-    ekleSatiri->addLayout(miktarDuzen);
-    ekleSatiri->addSpacing(8);
-    ekleSatiri->addLayout(dugmeDuzen);
-    auto* listeSatiri = new QHBoxLayout;
-    listeSatiri->addWidget(m_liste, 1);
-    listeSatiri->addWidget(tasi, 0, Qt::AlignTop);
-    auto* altSatir = new QHBoxLayout;
-    altSatir->addWidget(m_toolKitapTurIsaret);
-    altSatir->addSpacing(12);
-    altSatir->addWidget(m_lblInfo, 1);
-    auto* formDuzen = new QVBoxLayout(picForm);
-    formDuzen->setContentsMargins(0, 0, 0, 0);
-    formDuzen->setSpacing(3);
-    formDuzen->addWidget(m_bar);
-    formDuzen->addWidget(label2);
-    formDuzen->addLayout(ekleSatiri);
-    formDuzen->addLayout(listeSatiri, 1);
-    formDuzen->addLayout(altSatir);
+    uyekartlari::listeYerlestir(picForm, {m_bar, label2, m_tabEkle, m_txtMiktar, m_chkBos, bul, m_btnEkle, m_btnCikar,
+                                          nullptr, m_liste, tasi, m_toolKitapTurIsaret, m_lblInfo});
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(6, 4, 6, 6);
     duzen->addWidget(picForm, 1);
     duzen->addWidget(tasarimCercevesi());
 
-    widgets::frameBar::Secenekler secenek;
-    secenek.durdurSirasi = 1;
-    secenek.durdurMetni = QStringLiteral("[ESC] Durdur");
-    m_frameBar = new widgets::frameBar(this, secenek);
-    m_frameBar->setObjectName(QStringLiteral("frameBar"));
-    m_frameBar->setListe(m_liste);
-    m_frameBar->hide();
-    connect(m_frameBar->durdurDugmesi(), &QAction::triggered, this, [this] { m_frameBar->durdur(); });
+    m_frameBar = uyekartlari::yuklemeCercevesi(this, m_liste);
 
     connect(m_btnEkle, &QPushButton::clicked, this, [this] { btnEkle_Click(); });
     connect(m_btnCikar, &QPushButton::clicked, this, [this] { btnCikar_Click(); });
@@ -386,10 +351,8 @@ void frmBarkodUye::ekle(const QString& eklenecek) {
 void frmBarkodUye::uyeleriYukle(const QList<QPair<QString, QString>>& uyeler, bool sepet) {
     if (uyeler.isEmpty()) return;
     m_yukleniyor = true;
-    m_model->topluEklemeBasla();
-    uyekartlari::uyeleriYukle(uyeler, sepet, sinifBeklemesiMs, m_frameBar, [this](bool aktif) { enableDrm(aktif); },
+    uyekartlari::uyeleriYukle(uyeler, sepet, sinifBeklemesiMs, m_frameBar, m_model, [this](bool aktif) { enableDrm(aktif); },
                               [this](const QString& numara) { ekle(numara); });
-    m_model->topluEklemeBitir();
     m_yukleniyor = false;
     sayfaHesapla();
 }

@@ -6,6 +6,7 @@
 #include "core/pencereler.h"
 #include "membercards/kartlistemodeli.h"
 #include "membercards/kartsablonlari.h"
+#include "membercards/tasarimcikomutlari.h"
 #include "platform/db/recordsetmodel.h"
 #include "widgets/framebar.h"
 #include "widgets/uyariseridi.h"
@@ -202,51 +203,15 @@ void frmUyeKimlik::formOlustur() {
                                           QStringLiteral("Girdiğiniz barkod numarasına uygun üye bulunamadı"));
     m_lblUyari->mesaj()->setObjectName(QStringLiteral("tarVexErrlblHatamsg"));
 
-    auto* miktarDuzen = new QGridLayout;
-    miktarDuzen->addWidget(new QLabel(QStringLiteral("Yazdırılacak Miktar"), m_picForm), 0, 0);
-    miktarDuzen->addWidget(m_txtMiktar, 0, 1);
-    miktarDuzen->addWidget(m_chkBos, 1, 0, 1, 2);
-    auto* dugmeDuzen = new QVBoxLayout;
-    dugmeDuzen->addWidget(bul);
-    auto* dugmeSatiri = new QHBoxLayout;
-    dugmeSatiri->addWidget(m_btnEkle);
-    dugmeSatiri->addWidget(m_btnCikar);
-    dugmeDuzen->addLayout(dugmeSatiri);
-    auto* ekleSatiri = new QHBoxLayout;
-    ekleSatiri->addWidget(m_tabEkle, 1);
-    ekleSatiri->addLayout(miktarDuzen);
-    ekleSatiri->addSpacing(8);
-    ekleSatiri->addLayout(dugmeDuzen);
-    auto* listeSatiri = new QHBoxLayout;
-    listeSatiri->addWidget(m_liste, 1);
-    listeSatiri->addWidget(tasi, 0, Qt::AlignTop);
-    auto* altSatir = new QHBoxLayout;
-    altSatir->addWidget(m_toolKitapTurIsaret);
-    altSatir->addSpacing(12);
-    altSatir->addWidget(m_lblInfo, 1);
-    auto* formDuzen = new QVBoxLayout(m_picForm);
-    formDuzen->setContentsMargins(0, 0, 0, 0);
-    formDuzen->setSpacing(3);
-    formDuzen->addWidget(m_bar);
-    formDuzen->addWidget(label2);
-    formDuzen->addLayout(ekleSatiri);
-    formDuzen->addWidget(m_lblUyari);
-    formDuzen->addLayout(listeSatiri, 1);
-    formDuzen->addLayout(altSatir);
+    uyekartlari::listeYerlestir(m_picForm, {m_bar, label2, m_tabEkle, m_txtMiktar, m_chkBos, bul, m_btnEkle, m_btnCikar,
+                                            m_lblUyari, m_liste, tasi, m_toolKitapTurIsaret, m_lblInfo});
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(6, 4, 6, 6);
     duzen->addWidget(m_picForm, 1);
     duzen->addWidget(tasarimCercevesi());
 
-    widgets::frameBar::Secenekler secenek;
-    secenek.durdurSirasi = 1;
-    secenek.durdurMetni = QStringLiteral("[ESC] Durdur");
-    m_frameBar = new widgets::frameBar(this, secenek);
-    m_frameBar->setObjectName(QStringLiteral("frameBar"));
-    m_frameBar->setListe(m_liste);
-    m_frameBar->hide();
-    connect(m_frameBar->durdurDugmesi(), &QAction::triggered, this, [this] { m_frameBar->durdur(); });
+    m_frameBar = uyekartlari::yuklemeCercevesi(this, m_liste);
 
     // The list side's events.
     connect(m_btnEkle, &QPushButton::clicked, this, [this] { btnEkle_Click(); });

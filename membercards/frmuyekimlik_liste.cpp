@@ -146,13 +146,11 @@ void frmUyeKimlik::uyeleriYukle(const QList<QPair<QString, QString>>& uyeler, bo
     if (uyeler.isEmpty()) return;
     // The list under the progress frame is drawn again once the load ends.
     m_liste->setUpdatesEnabled(false);
-    m_model->topluEklemeBasla();
-    uyekartlari::uyeleriYukle(uyeler, sepet, sinifBeklemesiMs, m_frameBar, [this](bool aktif) { enableDrm(aktif); },
+    uyekartlari::uyeleriYukle(uyeler, sepet, sinifBeklemesiMs, m_frameBar, m_model, [this](bool aktif) { enableDrm(aktif); },
                               [this](const QString& numara) {
                                   QString n = numara;
                                   listeyeekle(n);
                               });
-    m_model->topluEklemeBitir();
     m_liste->setUpdatesEnabled(true);
     satirSec(m_listeVerisi.satirSayisi());
     toplam();

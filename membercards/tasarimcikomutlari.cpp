@@ -9,8 +9,13 @@
 #include "core/ayarlar.h"
 #include "core/kalicilik.h"
 #include "core/ortakislemler.h"
+#include "membercards/kartlistemodeli.h"
 #include "platform/ui/ui.h"
 
+#include <QAction>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPalette>
@@ -116,7 +121,9 @@ UyeYuku sepetYuku(const QString& hataKodu) {
 }
 
 void uyeleriYukle(const UyeYuku& uyeler, bool sepet, int beklemeMs, widgets::frameBar* cerceve,
-                  const std::function<void(bool)>& enableDrm, const std::function<void(const QString&)>& ekle) {
+                  KartListesiModeli* model, const std::function<void(bool)>& enableDrm,
+                  const std::function<void(const QString&)>& ekle) {
+    model->topluEklemeBasla();
     cerceve->calistir(
         static_cast<int>(uyeler.size()),
         [&](int i) {
@@ -132,6 +139,53 @@ void uyeleriYukle(const UyeYuku& uyeler, bool sepet, int beklemeMs, widgets::fra
                          : uyeler.at(i - 1).first + u'-' + uyeler.at(i - 1).second;
         },
         widgets::YuzdeBicimi::KesBosluklu);
+    model->topluEklemeBitir();
+}
+
+void listeYerlestir(QWidget* form, const ListeYerlesimi& y) {
+    auto* miktarDuzen = new QGridLayout;
+    miktarDuzen->addWidget(new QLabel(QStringLiteral("Yazdırılacak Miktar"), form), 0, 0);
+    miktarDuzen->addWidget(y.miktar, 0, 1);
+    miktarDuzen->addWidget(y.bos, 1, 0, 1, 2);
+    auto* dugmeDuzen = new QVBoxLayout;
+    dugmeDuzen->addWidget(y.bulCubugu);
+    auto* dugmeSatiri = new QHBoxLayout;
+    dugmeSatiri->addWidget(y.ekle);
+    dugmeSatiri->addWidget(y.cikar);
+    dugmeDuzen->addLayout(dugmeSatiri);
+    auto* ekleSatiri = new QHBoxLayout;
+    ekleSatiri->addWidget(y.sekmeler, 1);
+    ekleSatiri->addLayout(miktarDuzen);
+    ekleSatiri->addSpacing(8);
+    ekleSatiri->addLayout(dugmeDuzen);
+    auto* listeSatiri = new QHBoxLayout;
+    listeSatiri->addWidget(y.liste, 1);
+    listeSatiri->addWidget(y.tasiCubugu, 0, Qt::AlignTop);
+    auto* altSatir = new QHBoxLayout;
+    altSatir->addWidget(y.isaretCubugu);
+    altSatir->addSpacing(12);
+    altSatir->addWidget(y.bilgi, 1);
+    auto* formDuzen = new QVBoxLayout(form);
+    formDuzen->setContentsMargins(0, 0, 0, 0);
+    formDuzen->setSpacing(3);
+    formDuzen->addWidget(y.bar);
+    formDuzen->addWidget(y.baslik);
+    formDuzen->addLayout(ekleSatiri);
+    if (y.uyari) formDuzen->addWidget(y.uyari);
+    formDuzen->addLayout(listeSatiri, 1);
+    formDuzen->addLayout(altSatir);
+}
+
+widgets::frameBar* yuklemeCercevesi(QWidget* pencere, QAbstractItemView* liste) {
+    widgets::frameBar::Secenekler secenek;
+    secenek.durdurSirasi = 1;
+    secenek.durdurMetni = QStringLiteral("[ESC] Durdur");
+    auto* cerceve = new widgets::frameBar(pencere, secenek);
+    cerceve->setObjectName(QStringLiteral("frameBar"));
+    cerceve->setListe(liste);
+    cerceve->hide();
+    QObject::connect(cerceve->durdurDugmesi(), &QAction::triggered, cerceve, [cerceve] { cerceve->durdur(); });
+    return cerceve;
 }
 
 QPixmap ornekBarkod(const QPalette& palet) {

@@ -4,6 +4,7 @@
 // the list. The differences between the windows come in as parameters.
 #include "widgets/framebar.h"
 
+#include <QAbstractItemView>
 #include <QPixmap>
 #include <QString>
 #include <functional>
@@ -11,6 +12,7 @@
 namespace uyekartlari {
 
 class UyeKartListesi;
+class KartListesiModeli;
 
 // The command a key stands for in a designer: "yardim", "kaydet", "uyeBul", "ekle", "temizle", "excel",
 // "sepet", "ayarOnizle", "Hizli", "tumu", "kaldir", "kapat" (Esc), "chkBos", "sinifSekmesi", "uyeSekmesi",
@@ -38,9 +40,32 @@ UyeYuku sinifYuku(const QString& sinif, const QString& hataKodu);
 // The operation basket: the marked live members ("İşlem Sepeti Boş" when none). Empty: nothing to load.
 UyeYuku sepetYuku(const QString& hataKodu);
 // Adds every member of a load through ekle under the progress frame (a class load pauses beklemeMs after each
-// member); a member without a number is passed over.
+// member); a member without a number is passed over. The grid over model hears of the new rows once, at the end.
 void uyeleriYukle(const UyeYuku& uyeler, bool sepet, int beklemeMs, widgets::frameBar* cerceve,
-                  const std::function<void(bool)>& enableDrm, const std::function<void(const QString&)>& ekle);
+                  KartListesiModeli* model, const std::function<void(bool)>& enableDrm,
+                  const std::function<void(const QString&)>& ekle);
+
+// The list half of both designers' form, laid out on form: the progress bar and caption line, the add row (tabs,
+// quantity, find bar and buttons), the warning strip where the window has one, the list with its move bar, and
+// the tick bar with the totals line.
+struct ListeYerlesimi {
+    QWidget* bar;
+    QWidget* baslik;
+    QWidget* sekmeler;
+    QWidget* miktar;
+    QWidget* bos;
+    QWidget* bulCubugu;
+    QWidget* ekle;
+    QWidget* cikar;
+    QWidget* uyari; // nullptr: none
+    QWidget* liste;
+    QWidget* tasiCubugu;
+    QWidget* isaretCubugu;
+    QWidget* bilgi;
+};
+void listeYerlestir(QWidget* form, const ListeYerlesimi& y);
+// The progress frame of a designer's loads over its list: "[ESC] Durdur" in the second place, hidden.
+widgets::frameBar* yuklemeCercevesi(QWidget* pencere, QAbstractItemView* liste);
 
 // The sample member barcode of both designers' previews: "1234567890123" padded, without a check digit, 1815 ×
 // 975 twips drawn at 15 twips a pixel in the palette's button and text colours.

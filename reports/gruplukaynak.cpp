@@ -36,8 +36,7 @@ std::shared_ptr<const rapor::RaporKaynagi> grupluKaynak(const QString&) {
 }
 
 void grupRaporunuHazirla(rapor::Rapor& rapor) {
-    const bool uyeListesi = rapor.ad().compare(QLatin1String("rprGrpUye"), Qt::CaseInsensitive) == 0 ||
-                            rapor.ad().compare(QLatin1String("rprGrpBorcluUye"), Qt::CaseInsensitive) == 0;
+    const bool uyeListesi = uyeListesiTasarimi(rapor.ad());
     const QWidget* pencere = core::Pencereler::varsa(uyeListesi ? QStringLiteral("frmUyeliste") : QStringLiteral("frmKitapLst"));
     if (!pencere) return;
     QString baslik;

@@ -26,11 +26,15 @@ GrupRaporuHazirligi grpUyeKunyesiHazirla(const QString& kitapListesiBasligi, int
     return h;
 }
 
+bool uyeListesiTasarimi(const QString& rapor) {
+    return rapor.compare(QLatin1String("rprGrpUye"), Qt::CaseInsensitive) == 0 ||
+           rapor.compare(QLatin1String("rprGrpBorcluUye"), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<GrupRaporuHazirligi> grupRaporuHazirla(const QString& rapor, const QString& listeBasligi,
                                                      int listeTipi, const QString& grupKelimesi) {
     const auto adi = [&](const char* ad) { return rapor.compare(QLatin1String(ad), Qt::CaseInsensitive) == 0; };
-    if (adi("rprGrpUye") || adi("rprGrpBorcluUye"))
-        return grpUyeHazirla(listeBasligi, grupKelimesi);
+    if (uyeListesiTasarimi(rapor)) return grpUyeHazirla(listeBasligi, grupKelimesi);
     if (adi("rprGrpKitapList") || adi("rprGrpKitapListGecikenler") || adi("rprGrpKitapListOkunan"))
         return grpKitapListHazirla(listeBasligi);
     if (adi("rprGrpUyeKunyesi") || adi("rprGrpUyeKunyesiGeciken") || adi("rprGrpUyeKunyesiOkunan"))

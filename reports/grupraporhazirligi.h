@@ -24,6 +24,10 @@ GrupRaporuHazirligi grpKitapListHazirla(const QString& kitapListesiBasligi);
 // days overdue are hidden.
 GrupRaporuHazirligi grpUyeKunyesiHazirla(const QString& kitapListesiBasligi, int listeTipi);
 
+// Whether a grouped design prints the member list (rprGrpUye, rprGrpBorcluUye, without regard to case); the other
+// grouped designs print the book list.
+bool uyeListesiTasarimi(const QString& rapor);
+
 // The preparation of a grouped report by its design name (without regard to case), from the grid caption of
 // the list window it prints; nothing for a design that is not grouped.
 std::optional<GrupRaporuHazirligi> grupRaporuHazirla(const QString& rapor, const QString& listeBasligi,
