@@ -21,9 +21,6 @@ class QToolBar;
 class QPushButton;
 class QToolButton;
 
-namespace core {
-class TekBasis;
-}
 
 class frmYedek : public QDialog {
     Q_OBJECT
@@ -90,7 +87,6 @@ private:
     bool m_yuklendi = false;
     int m_adim = 0;
 
-    core::TekBasis* m_tekBasis = nullptr;
     QToolBar* m_bar = nullptr;
     QToolBar* m_toolbar1 = nullptr;
     QListWidget* m_pathbox = nullptr;

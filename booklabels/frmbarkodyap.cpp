@@ -7,7 +7,6 @@
 #include "core/ortakislemler.h"
 #include "core/pencereler.h"
 #include "core/metin.h"
-#include "core/tekbasis.h"
 #include "widgets/framebar.h"
 
 #include <QAction>
@@ -55,7 +54,6 @@ frmBarkodYap::frmBarkodYap(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Barkod Yazdır"));
     setAttribute(Qt::WA_DeleteOnClose);
     arayuzKur();
-    m_tekBasis = new core::TekBasis(this);
     baglantilariKur();
     formYukle();
 }
@@ -375,7 +373,7 @@ bool frmBarkodYap::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
 }
 
 bool frmBarkodYap::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && m_tekBasis && m_tekBasis->ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (Form_KeyDown(tus->key(), tus->modifiers())) return true;
         // The grid's own keys: Backspace removes the current row, Delete the ticked rows.

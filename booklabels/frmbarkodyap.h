@@ -30,9 +30,6 @@ class QRadioButton;
 class QTableWidget;
 class QToolBar;
 
-namespace core {
-class TekBasis;
-}
 namespace widgets {
 class frameBar;
 }
@@ -168,7 +165,6 @@ private:
     etiket::SayfaHesabi m_hesap;                 // its label size in use is the tags of txtBrkdEn and txtBrkdBoy
     double m_kutuEn = 0, m_kutuBoy = 0, m_boslukSag = 0, m_boslukAlt = 0;
 
-    core::TekBasis* m_tekBasis = nullptr;
     etiket::KitapEtiketListesi* m_liste = nullptr;
     widgets::frameBar* m_frameBar = nullptr;
 

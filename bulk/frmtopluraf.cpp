@@ -183,7 +183,7 @@ void frmTopluRaf::degistir() {
 }
 
 bool frmTopluRaf::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay) &&
+    if (olay->type() == QEvent::KeyPress &&
         toplu::duzTusu(this, static_cast<QKeyEvent*>(olay)))
         return true;
     return core::KayitPenceresi::eventFilter(nesne, olay);

@@ -144,7 +144,7 @@ void frmTopluUyeGrp::uygula() {
 }
 
 bool frmTopluUyeGrp::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay) &&
+    if (olay->type() == QEvent::KeyPress &&
         toplu::duzTusu(this, static_cast<QKeyEvent*>(olay)))
         return true;
     return core::KayitPenceresi::eventFilter(nesne, olay);

@@ -129,7 +129,7 @@ bool TopluListePenceresi::isaretlilereUygula(const QString& tablo, const QList<A
 }
 
 bool TopluListePenceresi::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (m_frameBar && m_frameBar->calisiyor()) return true; // the frame takes Esc itself
         const bool duz = !(tus->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));

@@ -377,7 +377,7 @@ void TopluSilPenceresi::cmdBarBul_ButtonClick(const QString& anahtar) {
 }
 
 bool TopluSilPenceresi::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (!(tus->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
             switch (tus->key()) {

@@ -698,7 +698,7 @@ bool frmKitapAra::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmKitapAra::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         if (!m_frameBar->calisiyor() && tusIsle(static_cast<QKeyEvent*>(olay))) return true;
     } else if (nesne == m_gridListe->viewport()) {
         if (olay->type() == QEvent::MouseButtonPress || olay->type() == QEvent::MouseMove) {

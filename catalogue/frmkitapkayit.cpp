@@ -497,7 +497,7 @@ bool frmKitapKayit::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmKitapKayit::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         // The control with the focus receives the key first; a key it does not take travels on to its parents
         // and is not looked at again.
         auto* tus = static_cast<QKeyEvent*>(olay);

@@ -462,7 +462,7 @@ bool frmKunye::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmKunye::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         if (!m_frameBar->calisiyor() && tusIsle(static_cast<QKeyEvent*>(olay))) return true;
     }
     return core::KayitPenceresi::eventFilter(nesne, olay);

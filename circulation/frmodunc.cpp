@@ -9,7 +9,6 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/sekmesirasi.h"
-#include "core/tekbasis.h"
 #include "platform/clock/clock.h"
 
 #include <QAction>
@@ -139,7 +138,6 @@ void frmOdunc::formOlustur() {
     grid();
     sekmeSirasiKur();
 
-    tekBasis_ = new core::TekBasis(this);
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -661,9 +659,9 @@ void frmOdunc::btnTemizle_Click() {
 bool frmOdunc::eventFilter(QObject* nesne, QEvent* olay) {
     switch (olay->type()) {
     case QEvent::KeyPress:
-        // The first widget that receives the key handles it; its way up to the window does not act again, whatever
-        // ran in between (a box, a finder shown modally, where the key's release goes).
-        if (tekBasis_->ilkAlici(nesne, olay) && tusIsle(static_cast<QKeyEvent*>(olay)) == 2) return true;
+        // A key the desk acted on ends here, whatever ran meanwhile (a box, a finder shown modally); any other goes
+        // on to the control and, when the control does not take it, past this filter again on its way up.
+        if (tusIsle(static_cast<QKeyEvent*>(olay))) return true;
         break;
     case QEvent::FocusIn:
         if (nesne == txtSira) {
@@ -711,61 +709,68 @@ bool frmOdunc::eventFilter(QObject* nesne, QEvent* olay) {
     return QDialog::eventFilter(nesne, olay);
 }
 
-// Acts on the desk's keys: 0 a key the desk does not act on, 1 acted and the key goes on to the control, 2 taken
-// for itself (Esc closes the window).
-int frmOdunc::tusIsle(QKeyEvent* olay) {
+// Acts on the desk's keys; true where a key acted (it ends there), false for a key the desk does nothing with now
+// (it goes on to the control).
+bool frmOdunc::tusIsle(QKeyEvent* olay) {
     const int tus = olay->key();
     const Qt::KeyboardModifiers degistirici = olay->modifiers() & ~Qt::KeypadModifier;
     const int sekme = tabOdunc->currentIndex();
     const auto basilabilir = [](QWidget* w) { return w && w->isVisibleTo(w->window()) && w->isEnabled(); };
-    bool acti = true;
     switch (tus) {
     case Qt::Key_F1:
         core::yardimAc(sekme == 1 ? QStringLiteral("frmGeriAl") : QStringLiteral("frmOdunc"));
-        break;
+        return true;
     case Qt::Key_1:
     case Qt::Key_2:
-        if (degistirici == Qt::ControlModifier && !(olay->modifiers() & Qt::KeypadModifier))
-            tabOdunc->setCurrentIndex(tus == Qt::Key_1 ? 0 : 1);
-        break;
+        if (degistirici != Qt::ControlModifier || (olay->modifiers() & Qt::KeypadModifier)) return false;
+        tabOdunc->setCurrentIndex(tus == Qt::Key_1 ? 0 : 1);
+        return true;
     case Qt::Key_F2:
-        if (gorunur(btnDuzenle[1])) btnDuzenle_Click(1);
-        break;
+        if (!gorunur(btnDuzenle[1])) return false;
+        btnDuzenle_Click(1);
+        return true;
     case Qt::Key_F3:
-        if (cmdBarBul[0]->actions().first()->isEnabled() && cmdBarBul[0]->isEnabled()) cmdBarBul_ButtonClick(0);
-        break;
+        if (!cmdBarBul[0]->actions().first()->isEnabled() || !cmdBarBul[0]->isEnabled()) return false;
+        cmdBarBul_ButtonClick(0);
+        return true;
     case Qt::Key_F4:
-        if (gorunur(btnDuzenle[0])) btnDuzenle_Click(0);
-        break;
+        if (!gorunur(btnDuzenle[0])) return false;
+        btnDuzenle_Click(0);
+        return true;
     case Qt::Key_F5:
-        if (cmdBarBul[1]->actions().first()->isEnabled() && cmdBarBul[1]->isEnabled()) cmdBarBul_ButtonClick(1);
-        break;
+        if (!cmdBarBul[1]->actions().first()->isEnabled() || !cmdBarBul[1]->isEnabled()) return false;
+        cmdBarBul_ButtonClick(1);
+        return true;
     case Qt::Key_F6:
-        if (gorunur(btnDuzenle[2])) btnDuzenle_Click(2);
-        break;
+        if (!gorunur(btnDuzenle[2])) return false;
+        btnDuzenle_Click(2);
+        return true;
     case Qt::Key_F9:
-        if (gorunur(cerKitap)) cerKitap->hide();
-        break;
+        if (!gorunur(cerKitap)) return false;
+        cerKitap->hide();
+        return true;
     case Qt::Key_F10:
-        if (sekme >= 0 && sekme < 2 && basilabilir(btnSureUzat[sekme])) btnSureUzat_Click(sekme);
-        break;
+        if (sekme < 0 || sekme >= 2 || !basilabilir(btnSureUzat[sekme])) return false;
+        btnSureUzat_Click(sekme);
+        return true;
     case Qt::Key_F11:
-        if (sekme == 0) btnTemizle_Click();
-        break;
+        if (sekme != 0) return false;
+        btnTemizle_Click();
+        return true;
     case Qt::Key_F12:
-        if (sekme >= 0 && sekme < 2 && btnOnayla[sekme]->isEnabled()) btnOnayla_Click(sekme);
-        break;
+        if (sekme < 0 || sekme >= 2 || !btnOnayla[sekme]->isEnabled()) return false;
+        btnOnayla_Click(sekme);
+        return true;
     case Qt::Key_Escape:
         reject();
-        return 2;
+        return true;
     case Qt::Key_Delete:
-        if (sekme == 0) btnSecileniCikar_Click();
-        break;
+        if (sekme != 0) return false;
+        btnSecileniCikar_Click();
+        return true;
     default:
-        acti = false;
-        break;
+        return false;
     }
-    return acti ? 1 : 0;
 }
 
 // A control on a tab keeps its own shown or hidden setting while another tab is in front: the keys and the member

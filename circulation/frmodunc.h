@@ -30,9 +30,6 @@
 #include <QString>
 #include <memory>
 
-namespace core {
-class TekBasis;
-}
 class QAction;
 class QCheckBox;
 class QDateEdit;
@@ -195,7 +192,7 @@ private:
     void kullanimaHazirla();
     // Whether a control is shown by its own setting and its containers', whichever tab is in front.
     bool gorunur(const QWidget* w) const;
-    int tusIsle(QKeyEvent* olay);
+    bool tusIsle(QKeyEvent* olay);
     void varsayilanYap(QPushButton* dugme, bool varsayilan);
     void isaretciYaz(QLineEdit* kutu, const QString& istem, bool odakta);
     void txtNumara_Change();
@@ -223,5 +220,4 @@ private:
     std::unique_ptr<db::Connection> baglanti_;
     bool yuklendi_ = false;
     // Tells a key press where it arrives first from the same press travelling on to the controls' parents.
-    core::TekBasis* tekBasis_ = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "core/frmara.h"
 #include "core/ortakislemler.h"
 #include "core/pencereler.h"
-#include "core/tekbasis.h"
 #include "platform/ui/ui.h"
 
 #include <QAction>
@@ -14,7 +13,7 @@
 
 namespace core {
 
-KayitPenceresi::KayitPenceresi(QWidget* parent) : QDialog(parent), m_tekBasis(new TekBasis(this)) {}
+KayitPenceresi::KayitPenceresi(QWidget* parent) : QDialog(parent) {}
 
 KayitPenceresi::~KayitPenceresi() = default;
 
@@ -77,10 +76,6 @@ void KayitPenceresi::tuslariYakala() {
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
-}
-
-bool KayitPenceresi::ilkAlici(QObject* nesne, QEvent* olay) {
-    return m_tekBasis->ilkAlici(nesne, olay);
 }
 
 void KayitPenceresi::showEvent(QShowEvent* olay) {

@@ -11,7 +11,9 @@
 //
 // It closes through done(), which makes it fresh again (ilkHaleGetir) for the next showing. Its key filter asks
 // fonksiyonTusuAnahtari() which toolbar key a function key stands for and decides itself whether the button can be
-// pressed now.
+// pressed now. A key the filter acts on it takes (returns true), so that the press goes no further, whatever ran
+// meanwhile; a key it does not act on goes on to the control, and past the filter again on its way up to the
+// window, where it still does nothing.
 #include <QDialog>
 #include <QString>
 #include <initializer_list>
@@ -22,8 +24,6 @@ class QShowEvent;
 class QToolBar;
 
 namespace core {
-
-class TekBasis;
 
 class KayitPenceresi : public QDialog {
     Q_OBJECT
@@ -73,9 +73,6 @@ protected:
     void kayitDugmeleri(bool duzenleme);
     // The window sees every key before its controls: its filter goes on itself and on every control made so far.
     void tuslariYakala();
-    // For a key press the filter meets: true where it arrives first; false for the same press travelling on to
-    // the controls' parents, whatever ran in between (a box or a finder shown modally, where its release goes).
-    bool ilkAlici(QObject* nesne, QEvent* olay);
 
     // A warning with the program's title; afterwards odak gets the focus when it is enabled (with tumunuSec a
     // line edit's text is selected first).
@@ -86,7 +83,6 @@ protected:
     static void anaPencereyeDon(QString& frmTip);
 
     QToolBar* m_bar = nullptr;
-    TekBasis* m_tekBasis = nullptr;
     // The opening steps have run since the window was made or last closed.
     bool m_yuklendi = false;
 };

@@ -6,7 +6,6 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
-#include "core/tekbasis.h"
 #include "catalogue/sirasayaclari.h"
 #include "excelimport/aktarmaexceli.h"
 #include "excelimport/kitapaktarma.h"
@@ -118,7 +117,6 @@ void AktarmaSihirbazi::kur() {
     resize(900, 640);
 
     // The window sees every key before its controls.
-    m_tekBasis = new core::TekBasis(this);
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -863,7 +861,7 @@ bool AktarmaSihirbazi::tusIsle(int tus) {
 
 bool AktarmaSihirbazi::eventFilter(QObject* nesne, QEvent* olay) {
     if (olay->type() == QEvent::KeyPress) {
-        if (m_tekBasis->ilkAlici(nesne, olay) && tusIsle(static_cast<QKeyEvent*>(olay)->key())) return true;
+        if (tusIsle(static_cast<QKeyEvent*>(olay)->key())) return true;
     } else if (olay->type() == QEvent::MouseButtonPress && nesne == m_lblPath && m_tur == Tur::Uye) {
         // The member wizard opens the file dialog from its path box as well.
         dosyaSec();

@@ -28,9 +28,6 @@ class QTabWidget;
 class QTableWidget;
 class QToolBar;
 
-namespace core {
-class TekBasis;
-}
 namespace platform {
 class ExcelOkuyucu;
 }
@@ -98,7 +95,6 @@ private:
     bool m_calisiyor = false;
     bool m_kapatilacak = false;
     QString m_sonExcel;
-    core::TekBasis* m_tekBasis = nullptr;
 
     QTabWidget* m_tabAdim = nullptr;
     QVector<QPushButton*> m_btnAdim, m_btnOnceki;

@@ -9,7 +9,6 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
-#include "core/tekbasis.h"
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
@@ -80,7 +79,6 @@ frmKitapLst::frmKitapLst(QWidget* parent) : QWidget(parent) {
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(0, 0, 0, 0);
     m_frameBar = new widgets::frameBar(this);
-    m_tekBasis = std::make_unique<core::TekBasis>(this);
     arayuzKur();
     setFixedSize(twip(14055), twip(9120));
 }
@@ -670,9 +668,15 @@ void frmKitapLst::closeEvent(QCloseEvent* olay) {
 }
 
 bool frmKitapLst::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && m_tekBasis->ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
-        if (Form_KeyDown(tus->key(), tus->modifiers())) return true;
+        if (Form_KeyDown(tus->key(), tus->modifiers())) {
+            // G, having toggled the grouped print, is still typed into the control it came to; like every key the
+            // window acted on, it goes no further, so that no parent's filter toggles the box again.
+            if (tus->key() == Qt::Key_G) static_cast<QObject*>(nesne)->event(olay);
+            olay->accept();
+            return true;
+        }
     }
     if (olay->type() == QEvent::FocusOut && m_picForm) {
         QWidget* yeni = QApplication::focusWidget();

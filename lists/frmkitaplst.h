@@ -27,9 +27,6 @@ class QRadioButton;
 class QTableView;
 class QToolBar;
 
-namespace core {
-class TekBasis;
-}
 namespace widgets {
 class ZamanSecici;
 class frameBar;
@@ -126,7 +123,6 @@ private:
     bool isaretliKolon(int kolon) const;
 
     core::AdoVeri m_adoAra;
-    std::unique_ptr<core::TekBasis> m_tekBasis;
     widgets::frameBar* m_frameBar = nullptr;
     bool m_yuklendi = false;
     bool m_yerlesiyor = false;   // the layout is setting widths: no width is saved

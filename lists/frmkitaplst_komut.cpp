@@ -225,9 +225,10 @@ bool frmKitapLst::Form_KeyDown(int tus, Qt::KeyboardModifiers shift) {
         if (!ctrl) return false;
         return bas(m_yazdir);
     case Qt::Key_G:
-        // The box toggles whatever the Shift state; the letter still reaches a text box.
-        if (m_chkGrupla->isVisible()) m_chkGrupla->click();
-        return false;
+        // The box toggles whatever the Shift state (the key filter still hands the letter to a text box).
+        if (!m_chkGrupla->isVisible()) return false;
+        m_chkGrupla->click();
+        return true;
     case Qt::Key_Escape:
         close();
         return true;

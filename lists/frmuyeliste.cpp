@@ -9,7 +9,6 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
-#include "core/tekbasis.h"
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
@@ -98,7 +97,6 @@ frmUyeliste::frmUyeliste(QWidget* parent) : QWidget(parent) {
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(0, 0, 0, 0);
     m_frameBar = new widgets::frameBar(this);
-    m_tekBasis = std::make_unique<core::TekBasis>(this);
     arayuzKur();
     setFixedSize(twip(15000), twip(10200));
 }
@@ -760,7 +758,7 @@ void frmUyeliste::closeEvent(QCloseEvent* olay) {
 }
 
 bool frmUyeliste::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && m_tekBasis->ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (Form_KeyDown(tus->key(), tus->modifiers())) return true;
     }

@@ -32,9 +32,6 @@ class QRadioButton;
 class QTableView;
 class QToolBar;
 
-namespace core {
-class TekBasis;
-}
 namespace widgets {
 class ZamanSecici;
 class frameBar;
@@ -129,7 +126,6 @@ private:
 
     core::AdoVeri m_adoAra;
     core::AdoVeri m_adoKitap;
-    std::unique_ptr<core::TekBasis> m_tekBasis;
     widgets::frameBar* m_frameBar = nullptr;
     bool m_yuklendi = false;
     bool m_yerlesiyor = false;

@@ -4,7 +4,6 @@
 
 #include "core/pencereler.h"
 #include "core/schemaupgrade.h"
-#include "core/tekbasis.h"
 #include "mainwindow/ayarpaneli.h"
 #include "mainwindow/ayarsayfasi.h"
 #include "mainwindow/bugunlisteleri.h"
@@ -102,12 +101,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
                        .arg(TARVEX_VERSION_MINOR)
                        .arg(TARVEX_VERSION_PATCH));
     arayuzuKur();
-    m_tekBasis = new core::TekBasis(this);
-    qApp->installEventFilter(this);
 }
 
 frmMain::~frmMain() {
-    qApp->removeEventFilter(this);
     if (m_splash) delete m_splash.data();
 }
 

@@ -27,12 +27,9 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class QWindow;
 class UyariPaneli;
 class frmSplash;
-namespace core {
-class TekBasis;
-}
-
 class frmMain : public QMainWindow, public core::RaporKaynagi {
     Q_OBJECT
 public:
@@ -89,10 +86,10 @@ public:
     // --- Keyboard --------------------------------------------------------------------------------------------
     // Set when a key was taken as a shortcut: the next key event finds it, clears it and does nothing else.
     bool tusIslendi = false;
-    // The key-down handler (key code and modifiers).
-    void Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler);
-    // The typed-character handler.
-    void Form_KeyPress(int karakter);
+    // The key-down handler (key code and modifiers); true when a shortcut acted.
+    bool Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler);
+    // The typed-character handler; true when Esc acted.
+    bool Form_KeyPress(int karakter);
 
     // --- The home page: the settings tab, today's lists, the due-today panel, quick search, warnings ----------
     // Loads the saved settings into the settings tab.
@@ -118,6 +115,7 @@ public:
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
+    void showEvent(QShowEvent* olay) override;
     void closeEvent(QCloseEvent* olay) override;
     void resizeEvent(QResizeEvent* olay) override;
 
@@ -165,8 +163,8 @@ private:
     std::unique_ptr<QLockFile> m_kilit;
     QStringList m_adimlar;
     int m_cikisKodu = 0;
-    // Tells a key press where it arrives first from the same press travelling on to the controls' parents.
-    core::TekBasis* m_tekBasis = nullptr;
+    // The platform window whose key presses the keyboard handlers see, once each, before any control.
+    QPointer<QWindow> m_tusPenceresi;
 };
 
 namespace anapencere {

@@ -1,8 +1,7 @@
 // The keyboard shortcuts of the main window. The window previews every key pressed in it: its handlers run
-// before the control with the focus receives the key, and they never take the key away from that control.
+// before the control with the focus receives the key; a key they did not act on goes on to that control.
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
-#include "core/tekbasis.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/gelecekpaneli.h"
 #include "mainwindow/hizliarama.h"
@@ -17,37 +16,46 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QToolBar>
+#include <QWindow>
 
 bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && nesne->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(nesne);
+    if (olay->type() == QEvent::KeyPress && nesne == m_tusPenceresi) {
+        // The platform hands each press to the window once, before any control; a control that does not take it
+        // passes it on to its parents, so the handlers look at it here and nowhere else. A press they acted on ends
+        // here; any other goes on to the control with the focus (a letter typed into a box, a swallowed key).
         auto* tus = static_cast<QKeyEvent*>(olay);
-        // Each key press once: a press the control did not take travels on to the control's parents, and the
-        // handlers let events run (the panel's slide, the wait after Esc) in which the key's release and other
-        // keys arrive; the press itself is marked where it arrives first.
-        if (w->window() == this && m_tekBasis->ilkAlici(w, olay)) {
-            Form_KeyDown(tus->key(), tus->modifiers());
-            int karakter = 0;
-            if (tus->key() == Qt::Key_Escape)
-                karakter = 27;
-            else if (!tus->text().isEmpty())
-                karakter = tus->text().at(0).unicode();
-            if (karakter) Form_KeyPress(karakter);
-        }
-        return false;
+        bool etti = Form_KeyDown(tus->key(), tus->modifiers());
+        int karakter = 0;
+        if (tus->key() == Qt::Key_Escape)
+            karakter = 27;
+        else if (!tus->text().isEmpty())
+            karakter = tus->text().at(0).unicode();
+        if (karakter && Form_KeyPress(karakter)) etti = true;
+        if (etti) olay->accept();
+        return etti;
     }
     return QMainWindow::eventFilter(nesne, olay);
 }
 
-void frmMain::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
+void frmMain::showEvent(QShowEvent* olay) {
+    QMainWindow::showEvent(olay);
+    // The platform window exists from the first showing; it is made anew only when the window's kind changes.
+    if (QWindow* pencere = windowHandle(); pencere && pencere != m_tusPenceresi) {
+        if (m_tusPenceresi) m_tusPenceresi->removeEventFilter(this);
+        m_tusPenceresi = pencere;
+        pencere->installEventFilter(this);
+    }
+}
+
+bool frmMain::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
     if (tusIslendi) {
         tusIslendi = false;
-        return;
+        return false;
     }
     const Qt::KeyboardModifiers d =
         degistiriciler & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool ctrl = d == Qt::ControlModifier;
-    if (d != Qt::NoModifier && !ctrl) return;
+    if (d != Qt::NoModifier && !ctrl) return false;
 
     // A shortcut whose tests fail stops the handler at once.
     auto calistir = [this](const anapencere::Kisayol& k) -> bool {
@@ -77,23 +85,31 @@ void frmMain::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
         return true;
     };
 
+    bool etti = false;
     if (ctrl) {
-        if (const anapencere::Kisayol* k = anapencere::kisayol(tus, true))
-            if (!calistir(*k)) return;
+        if (const anapencere::Kisayol* k = anapencere::kisayol(tus, true)) {
+            if (!calistir(*k)) return false;
+            etti = true;
+        }
     } else {
         const bool fonksiyonTusu = tus >= Qt::Key_F1 && tus <= Qt::Key_F35;
         if (fonksiyonTusu) {
-            if (const anapencere::Kisayol* k = anapencere::kisayol(tus, false))
-                if (!calistir(*k)) return;
+            if (const anapencere::Kisayol* k = anapencere::kisayol(tus, false)) {
+                if (!calistir(*k)) return false;
+                etti = true;
+            }
         }
         // Letters and digits belong to the quick-search box while it has the focus.
-        if (m_hizli->txtAra()->hasFocus()) return;
+        if (m_hizli->txtAra()->hasFocus()) return etti;
         if (!fonksiyonTusu) {
-            if (const anapencere::Kisayol* k = anapencere::kisayol(tus, false))
-                if (!calistir(*k)) return;
+            if (const anapencere::Kisayol* k = anapencere::kisayol(tus, false)) {
+                if (!calistir(*k)) return false;
+                etti = true;
+            }
         }
     }
     QApplication::processEvents();
+    return etti;
 }
 
 void frmMain::kisayolEylemi(const QString& eylem) {
@@ -133,12 +149,12 @@ void frmMain::kisayolEylemi(const QString& eylem) {
     }
 }
 
-void frmMain::Form_KeyPress(int karakter) {
+bool frmMain::Form_KeyPress(int karakter) {
     if (tusIslendi) {
         tusIslendi = false;
-        return;
+        return false;
     }
-    if (karakter != 27) return;
+    if (karakter != 27) return false;
     if (panelKaldirilmis()) {
         btnGizle_Click();
         tusIslendi = true;
@@ -147,8 +163,9 @@ void frmMain::Form_KeyPress(int karakter) {
     } else {
         // Esc ends the program at once, without the exit routine.
         programiBitir();
-        return;
+        return true;
     }
     QThread::msleep(10);
     QApplication::processEvents();
+    return true;
 }

@@ -632,44 +632,75 @@ frmUye::TusSonucu frmUye::tusIsle(QKeyEvent* olay) {
     const int tus = olay->key();
     const Qt::KeyboardModifiers degistirici = olay->modifiers() & ~Qt::KeypadModifier;
     if (degistirici == Qt::ControlModifier) {
-        // The Ctrl keys act and still reach the control (a box keeps its own Ctrl keys).
+        // A Ctrl key that acts ends there; one that does nothing now goes on to the control (a box keeps its own
+        // Ctrl keys).
         const bool kaydedilebilir = dugme(QStringLiteral("kaydet"))->isEnabled();
         switch (tus) {
         case Qt::Key_1:
-            if (dugme(QStringLiteral("Ek1"))->isVisible()) bar_ButtonClick(QStringLiteral("Ek1"));
+            if (dugme(QStringLiteral("Ek1"))->isVisible()) {
+                bar_ButtonClick(QStringLiteral("Ek1"));
+                return TusSonucu::Yut;
+            }
             break;
         case Qt::Key_A:
         case Qt::Key_Z:
-            if (m_btnArsiv->isVisibleTo(this)) btnArsiv_Click();
+            if (m_btnArsiv->isVisibleTo(this)) {
+                btnArsiv_Click();
+                return TusSonucu::Yut;
+            }
             break;
         case Qt::Key_B:
-            if (kaydedilebilir) tersCevir(m_chkBloke);
+            if (kaydedilebilir) {
+                tersCevir(m_chkBloke);
+                return TusSonucu::Yut;
+            }
             break;
         case Qt::Key_D:
-            if (kaydedilebilir) barFoto_ButtonClick(QStringLiteral("bul"));
+            if (kaydedilebilir) {
+                barFoto_ButtonClick(QStringLiteral("bul"));
+                return TusSonucu::Yut;
+            }
             break;
         case Qt::Key_E:
-            if (kaydedilebilir) btnYetkiDuzenle_Click();
+            if (kaydedilebilir) {
+                btnYetkiDuzenle_Click();
+                return TusSonucu::Yut;
+            }
             break;
         case Qt::Key_O:
-            if (kaydedilebilir) tersCevir(m_chkBarkodUye);
+            if (kaydedilebilir) {
+                tersCevir(m_chkBarkodUye);
+                return TusSonucu::Yut;
+            }
             break;
         case Qt::Key_R:
-            if (kaydedilebilir) barFoto_ButtonClick(QStringLiteral("temizle"));
+            if (kaydedilebilir) {
+                barFoto_ButtonClick(QStringLiteral("temizle"));
+                return TusSonucu::Yut;
+            }
             break;
         case Qt::Key_S:
-            if (kaydedilebilir) tersCevir(m_chkSure);
+            if (kaydedilebilir) {
+                tersCevir(m_chkSure);
+                return TusSonucu::Yut;
+            }
             break;
         case Qt::Key_V:
-            if (kaydedilebilir) tersCevir(m_ChkVIP);
+            if (kaydedilebilir) {
+                tersCevir(m_ChkVIP);
+                return TusSonucu::Yut;
+            }
             break;
         case Qt::Key_W:
-            if (kaydedilebilir) barFoto_ButtonClick(QStringLiteral("webcam"));
+            if (kaydedilebilir) {
+                barFoto_ButtonClick(QStringLiteral("webcam"));
+                return TusSonucu::Yut;
+            }
             break;
         default:
-            return TusSonucu::Yok;
+            break;
         }
-        return TusSonucu::Gecir;
+        return TusSonucu::Yok;
     }
     if (degistirici & Qt::ControlModifier) return TusSonucu::Yok;
     const QString anahtar = fonksiyonTusuAnahtari(tus);
@@ -710,9 +741,9 @@ frmUye::TusSonucu frmUye::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmUye::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
-        // The first widget that receives the key (the control with the focus) handles it; a key that is handled
-        // and still goes on to the control does not act again on its way up to the window.
+    if (olay->type() == QEvent::KeyPress) {
+        // A key the window acted on ends here; one it did not act on goes on to the control and, when the control
+        // does not take it, past this filter again on its way up, where it still does nothing.
         if (tusIsle(static_cast<QKeyEvent*>(olay)) == TusSonucu::Yut) return true;
     } else if (olay->type() == QEvent::FocusOut && (nesne == m_cmbSinif || nesne == m_cmbSinif->lineEdit())) {
         sinifKisalt();

@@ -108,8 +108,8 @@ private:
     QWidget* fotoAlaniKur(QWidget* ust);
     QWidget* hizliAlaniKur(QWidget* ust);
     void ilkHaleGetir() override;
-    // What a key did: nothing, acted and swallowed it, or acted and passes it on to the control.
-    enum class TusSonucu { Yok, Yut, Gecir };
+    // What a key did: nothing (it goes on to the control), or acted (it ends there).
+    enum class TusSonucu { Yok, Yut };
     TusSonucu tusIsle(QKeyEvent* olay);
     void fotoDosyadanBul();
     void fotoGoster(const QImage& resim);

@@ -1,7 +1,6 @@
 #include "members/tuspenceresi.h"
 
 #include "core/kayitpenceresi.h"
-#include "core/tekbasis.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -10,7 +9,7 @@
 
 namespace uyeler {
 
-TusPenceresi::TusPenceresi(QWidget* parent) : QDialog(parent), m_tekBasis(new core::TekBasis(this)) {}
+TusPenceresi::TusPenceresi(QWidget* parent) : QDialog(parent) {}
 
 TusPenceresi::~TusPenceresi() = default;
 
@@ -21,7 +20,7 @@ void TusPenceresi::tuslariYakala() {
 }
 
 bool TusPenceresi::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && m_tekBasis->ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         if (tusIsle(static_cast<QKeyEvent*>(olay))) return true;
     }
     return QDialog::eventFilter(nesne, olay);

@@ -1,7 +1,8 @@
 #pragma once
 // A window of the member records that sees every key before its controls: tuslariYakala() puts its filter on
-// the window and on every control made so far; each key press reaches tusIsle() once (core::TekBasis), and a
-// press tusIsle() took goes no further. Esc and Enter never reach QDialog's own handling: the window decides.
+// the window and on every control made so far; a press tusIsle() took goes no further, and one it did not take
+// goes on to the control (and past tusIsle() again on its way up, still not taken). Esc and Enter never reach
+// QDialog's own handling: the window decides.
 #include <QDialog>
 #include <functional>
 #include <initializer_list>
@@ -9,9 +10,6 @@
 class QKeyEvent;
 class QToolBar;
 
-namespace core {
-class TekBasis;
-}
 
 namespace uyeler {
 
@@ -40,9 +38,6 @@ protected:
 
     // Whether a key press is the key with exactly these modifiers (the keypad flag is not looked at).
     static bool tusMu(const QKeyEvent* olay, int tus, Qt::KeyboardModifiers degistirici = Qt::NoModifier);
-
-private:
-    core::TekBasis* m_tekBasis;
 };
 
 } // namespace uyeler

@@ -228,7 +228,7 @@ void frmSMSAyar::bar_ButtonClick(const QString& anahtar) {
 }
 
 bool frmSMSAyar::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         switch (tus->key()) {

@@ -649,7 +649,7 @@ bool frmSMSGrup::eventFilter(QObject* nesne, QEvent* olay) {
         m_btnEkle->setDefault(olay->type() == QEvent::FocusIn);
     }
     if (nesne == m_liste->viewport() && olay->type() == QEvent::MouseButtonRelease) sec();
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         const bool duz = !(tus->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
         if (tus->key() == Qt::Key_Escape && duz) {

@@ -356,7 +356,7 @@ void frmSMSSablon::bar_ButtonClick(const QString& anahtar) {
 }
 
 bool frmSMSSablon::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (!(tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             if (tus->key() == Qt::Key_Escape) {

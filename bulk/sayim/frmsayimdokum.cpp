@@ -576,7 +576,7 @@ bool frmSayimDokum::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmSayimDokum::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         if (!m_frameBar->calisiyor() && tusIsle(static_cast<QKeyEvent*>(olay))) return true;
     }
     return core::KayitPenceresi::eventFilter(nesne, olay);

@@ -361,7 +361,7 @@ bool frmSinifAtla::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmSinifAtla::eventFilter(QObject* nesne, QEvent* olay) {
-    if (olay->type() == QEvent::KeyPress && ilkAlici(nesne, olay)) {
+    if (olay->type() == QEvent::KeyPress) {
         // While the apply runs no key starts anything.
         if (m_calisiyor) return true;
         if (tusIsle(static_cast<QKeyEvent*>(olay))) return true;

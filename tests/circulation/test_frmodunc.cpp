@@ -440,8 +440,7 @@ TEST_F(MasaTesti, AKeyPressedAfterAModalWindowTookTheLastKeysReleaseActs) {
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), masa()->txtBarkod);
     QWindow* pencere = masa()->windowHandle();
-    // F3 opens the book finder; its release goes to the finder. The press then travels on from the book-number
-    // box to the desk without acting again.
+    // F3 opens the book finder once; its release goes to the finder. The press, acted on, goes no further.
     QTest::keyPress(pencere, Qt::Key_F3);
     EXPECT_EQ(bulucu, 1);
     // The next key pressed on the desk is a press of its own, handled once: Ctrl+2 shows the taking-back tab.

@@ -10,6 +10,7 @@
 #include "widgets/framebar.h"
 #include "widgets/zamansecici.h"
 
+#include <QAbstractButton>
 #include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QWindow>
 
 using namespace kitaplistetest;
 using listeler::KitapListeTipi;
@@ -391,6 +393,21 @@ TEST_F(FrmKitapLst, KeysFollowTheVisibleButtonsAndGTogglesGroupedPrintOnce) {
     tus(w, Qt::Key_G, Qt::ShiftModifier);
     EXPECT_FALSE(grupla->isChecked());
     txtAra->clear();
+    // Through the window, as the keyboard sends it: typed into the box, G toggles once and is typed; on a control
+    // that does not take letters it toggles once, though the press goes on past the filter to the window.
+    QTest::keyClick(w->windowHandle(), Qt::Key_G, Qt::ShiftModifier);
+    EXPECT_TRUE(grupla->isChecked());
+    EXPECT_EQ(txtAra->text().compare(QStringLiteral("g"), Qt::CaseInsensitive), 0) << txtAra->text().toStdString();
+    txtAra->clear();
+    for (const char* ad : {"btnGoster", "chkGrupla"}) {
+        auto* kontrol = bul<QAbstractButton>(w, ad);
+        kontrol->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), kontrol) << ad;
+        const bool onceki = grupla->isChecked();
+        QTest::keyClick(w->windowHandle(), Qt::Key_G);
+        EXPECT_NE(grupla->isChecked(), onceki) << ad;
+    }
+    txtAra->setFocus();
 
     // F3 opens the class list, F11/F12 tick its entries, F3 closes it.
     tus(w, Qt::Key_F3);

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -194,11 +195,11 @@ protected:
         QApplication::processEvents();
     }
 
-    // A keystroke in the main window, where the focus is.
+    // A keystroke in the main window as the keyboard sends it: to the window, which hands it to the control with
+    // the focus.
     static void anaPencereTusu(frmMain* w, int tus, Qt::KeyboardModifiers d = Qt::NoModifier) {
-        QWidget* hedef = QApplication::focusWidget();
-        if (!hedef || hedef->window() != w) hedef = w;
-        QTest::keyClick(hedef, static_cast<Qt::Key>(tus), d);
+        ASSERT_NE(w->windowHandle(), nullptr);
+        QTest::keyClick(w->windowHandle(), static_cast<Qt::Key>(tus), d);
     }
 
     void kullaniciOl(bool yonetici, std::initializer_list<int> slotlar) {

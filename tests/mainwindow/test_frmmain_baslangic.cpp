@@ -597,8 +597,7 @@ TEST_F(FrmMainBaslangic, TheLowerPanelRaisesOnTheSettingsAndOnTodaysListsFilledB
         SCOPED_TRACE(sayfa);
         w->tusIslendi = false;
         w->findChild<QTabWidget*>(QStringLiteral("TabMain"))->setFocus();
-        QTest::keyClick(w->findChild<QTabWidget*>(QStringLiteral("TabMain")), static_cast<Qt::Key>(Qt::Key_1 + sayfa),
-                        Qt::ControlModifier);
+        QTest::keyClick(w->windowHandle(), static_cast<Qt::Key>(Qt::Key_1 + sayfa), Qt::ControlModifier);
         EXPECT_EQ(w->tab1Top(), frmMain::panelYukari);
         EXPECT_EQ(tab1->currentIndex(), sayfa);
         EXPECT_TRUE(btnGizle->isVisible());

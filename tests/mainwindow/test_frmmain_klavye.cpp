@@ -1,7 +1,10 @@
 // The keyboard shortcuts of the main window: what each key opens, its rights test, the panel and quick-search
 // conditions, the swallowed key event after a shortcut, and Esc.
 #include "anapencere_ortam.h"
+#include "bulk/sayim/sayimpencereleri.h"
+#include "bulk/toplupencereleri.h"
 #include "catalogue/kitappencereleri.h"
+#include "core/kullanicipencereleri.h"
 #include "core/veritabani.h"
 #include "members/uyepencereleri.h"
 #include "platform/db/recordset.h"
@@ -534,4 +537,58 @@ TEST_F(FrmMainKlavye, AKeyPressedAfterAModalWindowClosedActs) {
     QTest::keyRelease(win.data(), Qt::Key_K);
     ASSERT_EQ(acilislar().size(), 2);
     EXPECT_EQ(acilislar().last().pencere, QStringLiteral("frmKitapKayit"));
+}
+
+TEST_F(FrmMainKlavye, AKeyOpensItsModalWindowOnceAndEscClosesItForGood) {
+    // The real windows: each made on its first use, inside the key's handling.
+    core::Pencereler::sifirla();
+    core::kullaniciPencereleriniKaydet();
+    katalog::kitapPencereleriniKaydet();
+    uyeler::uyePencereleriniKaydet();
+    toplu::topluPencereleriniKaydet();
+    sayim::sayimPencereleriniKaydet();
+    w = anaPencere();
+    kullaniciOl(true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    struct Durum {
+        Qt::Key tus;
+        Qt::KeyboardModifiers d;
+        const char* pencere;
+    };
+    const Durum durumlar[] = {
+        {Qt::Key_U, Qt::NoModifier, "frmUser"},         {Qt::Key_D, Qt::NoModifier, "frmTopluUye"},
+        {Qt::Key_P, Qt::NoModifier, "frmTopluKitap"},   {Qt::Key_Z, Qt::NoModifier, "frmTopluUyeGrp"},
+        {Qt::Key_R, Qt::ControlModifier, "frmTopluRaf"}, {Qt::Key_F, Qt::ControlModifier, "frmTopluUyeFoto"},
+        {Qt::Key_P, Qt::ControlModifier, "frmTopluKitapSil"}, {Qt::Key_S, Qt::ControlModifier, "frmSinifAtla"},
+        {Qt::Key_F3, Qt::NoModifier, "frmKitapAra"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.pencere);
+        toparla();
+        const QString ad = QString::fromLatin1(d.pencere);
+        // Every modal window that opens is counted and closed with Esc, typed into it as the keyboard sends it.
+        QStringList acilanlar;
+        QTimer kapatici;
+        kapatici.setInterval(20);
+        QObject::connect(&kapatici, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || !modal->windowHandle()) return;
+            acilanlar << modal->objectName();
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
+        });
+        kapatici.start();
+        QTest::keyClick(w->windowHandle(), d.tus, d.d);
+        QTest::qWait(2000);
+        kapatici.stop();
+
+        EXPECT_EQ(acilanlar.join(QLatin1Char(',')), ad);
+        QWidget* kayitli = core::Pencereler::varsa(ad);
+        ASSERT_NE(kayitli, nullptr);
+        EXPECT_FALSE(kayitli->isVisible());
+        QStringList gorunenler;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t != w) gorunenler << t->objectName();
+        EXPECT_EQ(gorunenler, QStringList());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(m_bitirmeler, 0);
+    }
 }

@@ -388,7 +388,7 @@ TEST_F(FrmUyeTest, EachKeyPressActsOnceAndTheNextPressActsEvenWhenTheReleaseWent
     adi->setFocus();
     auto* bloke = bul<QCheckBox>(w, QStringLiteral("chkBloke"));
     QWindow* pencere = w->windowHandle();
-    // Ctrl+B acts and still goes to the box, which does not take it: it travels on to the window and acts once.
+    // Ctrl+B, pressed in a box that has no use for it, acts once and goes no further.
     QTest::keyPress(pencere, Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(bloke->isChecked());
     // Its release goes to another window (a box or a dialog opened meanwhile has the keyboard); the next press
