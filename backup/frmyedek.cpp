@@ -327,7 +327,7 @@ void frmYedek::formOlustur() {
     connect(m_gun, &QLineEdit::textChanged, this, &frmYedek::gunDegisti);
     connect(m_sonraki, &QDateEdit::dateChanged, this, &frmYedek::sonrakiDegisti);
     connect(m_txtFileName, &QLineEdit::editingFinished, this, [this] {
-        if (m_txtFileName->text().isEmpty()) m_txtFileName->setText(yedek::varsayilanDosyaAdi);
+        if (m_txtFileName->text().trimmed().isEmpty()) m_txtFileName->setText(yedek::varsayilanDosyaAdi);
     });
 
     // The window sees every key before its controls.
@@ -451,7 +451,9 @@ void frmYedek::dir1Doldur() {
 void frmYedek::file1Doldur() {
     m_file1->clear();
     dosyaBilgisi(nullptr); // a list filled again has no archive chosen
-    m_file1->addItems(QDir(m_klasor).entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    // Every archive of the folder, also one whose name begins with a dot.
+    m_file1->addItems(QDir(m_klasor).entryList({QStringLiteral("*.zip")}, QDir::Files | QDir::Hidden,
+                                               QDir::Name | QDir::IgnoreCase));
 }
 
 void frmYedek::surucuSec(const QString& klasor) {
@@ -552,7 +554,7 @@ void frmYedek::reject() {
 
 void frmYedek::elleYedekle() {
     const QString ad = m_txtFileName->text();
-    if (ad.isEmpty()) {
+    if (ad.trimmed().isEmpty()) { // blanks alone would name a hidden ".zip"
         Ui::message(core::programBasligi(),
                     QStringLiteral("Lütfen bir dosya adı giriniz. Dosya adı vearsayılan ayarlanacak"), Ui::Ok,
                     Ui::Icon::Warning);

@@ -211,6 +211,43 @@ TEST_F(FrmYedek, TheManualBackupChecksTheNameAsksAndReports) {
     EXPECT_EQ(bul<QLabel>(w, QStringLiteral("lblYdkInfo"))->text(), QStringLiteral("Dosya bilgisine ulaşılamadı"));
 }
 
+// A name of blanks is no name: the manual backup asks for one and proposes the default, and leaving the box
+// blank fills it; the list shows every archive of the folder, also one whose name begins with a dot.
+TEST_F(FrmYedek, ANameOfBlanksIsNoNameAndTheListShowsEveryArchive) {
+    frmYedek* w = pencere();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QString klasor = ev() + QStringLiteral("/bosluk");
+    QDir().mkpath(klasor);
+    w->klasorAc(klasor);
+    sayiYaz("OWrite", 0);
+    auto* ad = bul<QLineEdit>(w, QStringLiteral("txtFileName"));
+    ad->setText(QStringLiteral("   "));
+    m_ui->answerButton(platform::Ui::Yes);
+    QTest::keyClick(w->windowHandle(), Qt::Key_F3);
+    ASSERT_EQ(m_ui->count(), 1);
+    EXPECT_EQ(m_ui->last().text, QStringLiteral("Lütfen bir dosya adı giriniz. Dosya adı vearsayılan ayarlanacak"));
+    EXPECT_EQ(ad->text(), QStringLiteral("TarvexRoduzavivYedek"));
+    EXPECT_TRUE(QDir(klasor).entryList({QStringLiteral("*.zip")}, QDir::Files | QDir::Hidden).isEmpty());
+
+    ad->setFocus();
+    ad->setText(QStringLiteral("  "));
+    QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    EXPECT_FALSE(ad->hasFocus());
+    EXPECT_EQ(ad->text(), QStringLiteral("TarvexRoduzavivYedek"));
+
+    yaz(klasor + QStringLiteral("/.zip"), "x");
+    yaz(klasor + QStringLiteral("/.gizli.zip"), "x");
+    yaz(klasor + QStringLiteral("/Cuma.zip"), "x");
+    w->klasorAc(klasor);
+    auto* liste = bul<QListWidget>(w, QStringLiteral("File1"));
+    QStringList gorunen;
+    for (int i = 0; i < liste->count(); ++i)
+        gorunen << liste->item(i)->text();
+    EXPECT_EQ(gorunen, QStringList({QStringLiteral(".gizli.zip"), QStringLiteral(".zip"), QStringLiteral("Cuma.zip")}));
+}
+
 // However the librarian reaches an archive of the list (a click, the arrows, Home and End, its first letter typed),
 // the labels describe it, and F5 restores that archive with the questions that belong to it.
 TEST_F(FrmYedek, EveryWayToAnArchiveDescribesItAndF5RestoresTheArchiveDescribed) {
