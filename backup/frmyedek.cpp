@@ -320,11 +320,14 @@ void frmYedek::formOlustur() {
     connect(m_drive1, &QComboBox::activated, this, &frmYedek::surucuDegisti);
     connect(m_dir1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* oge) { klasorAc(oge->data(Qt::UserRole).toString()); });
-    connect(m_file1, &QListWidget::itemClicked, this, [this](QListWidgetItem* oge) { dosyaSec(oge->text()); });
+    // Every change of the current archive (a click, the arrows, Home and End, a letter typed) describes it; a
+    // click on the current one reads its information again.
+    connect(m_file1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* oge) { dosyaBilgisi(oge); });
+    connect(m_file1, &QListWidget::itemClicked, this, [this](QListWidgetItem* oge) { dosyaBilgisi(oge); });
     connect(m_gun, &QLineEdit::textChanged, this, &frmYedek::gunDegisti);
     connect(m_sonraki, &QDateEdit::dateChanged, this, &frmYedek::sonrakiDegisti);
     connect(m_txtFileName, &QLineEdit::editingFinished, this, [this] {
-        if (m_txtFileName->text().isEmpty()) m_txtFileName->setText(yedek::varsayilanDosyaAdi);
+        if (m_txtFileName->text().trimmed().isEmpty()) m_txtFileName->setText(yedek::varsayilanDosyaAdi);
     });
 
     // The window sees every key before its controls.
@@ -447,7 +450,10 @@ void frmYedek::dir1Doldur() {
 
 void frmYedek::file1Doldur() {
     m_file1->clear();
-    m_file1->addItems(QDir(m_klasor).entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    dosyaBilgisi(nullptr); // a list filled again has no archive chosen
+    // Every archive of the folder, also one whose name begins with a dot.
+    m_file1->addItems(QDir(m_klasor).entryList({QStringLiteral("*.zip")}, QDir::Files | QDir::Hidden,
+                                               QDir::Name | QDir::IgnoreCase));
 }
 
 void frmYedek::surucuSec(const QString& klasor) {
@@ -495,7 +501,22 @@ void frmYedek::gezinmeDugmeleri() {
 
 void frmYedek::dosyaSec(const QString& dosyaAdi) {
     const auto bulunan = m_file1->findItems(dosyaAdi, Qt::MatchExactly);
-    if (!bulunan.isEmpty()) m_file1->setCurrentItem(bulunan.first());
+    if (bulunan.isEmpty()) return;
+    if (m_file1->currentItem() == bulunan.first())
+        dosyaBilgisi(bulunan.first());
+    else
+        m_file1->setCurrentItem(bulunan.first());
+}
+
+void frmYedek::dosyaBilgisi(QListWidgetItem* oge) {
+    if (!oge) {
+        m_dosyaKoku.clear();
+        m_lblYdkTarih->clear();
+        m_lblYdkSaat->clear();
+        m_lblYdkInfo->setText(QStringLiteral("Yedek Dosya Bilgisi"));
+        return;
+    }
+    const QString dosyaAdi = oge->text();
     m_dosyaKoku = dosyaAdi.left(dosyaAdi.size() - 4);
     const QString ini = QDir(m_klasor).filePath(yedek::bilgiDosyasi);
     const QDateTime tarih = db::parseDateText(core::iniOku(m_dosyaKoku, QStringLiteral("Tarih"), ini));
@@ -533,7 +554,7 @@ void frmYedek::reject() {
 
 void frmYedek::elleYedekle() {
     const QString ad = m_txtFileName->text();
-    if (ad.isEmpty()) {
+    if (ad.trimmed().isEmpty()) { // blanks alone would name a hidden ".zip"
         Ui::message(core::programBasligi(),
                     QStringLiteral("Lütfen bir dosya adı giriniz. Dosya adı vearsayılan ayarlanacak"), Ui::Ok,
                     Ui::Icon::Warning);

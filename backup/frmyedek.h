@@ -14,6 +14,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
@@ -70,6 +71,9 @@ private:
     void klasorDegisti(const QString& klasor);
     void dir1Doldur();
     void file1Doldur();
+    // Shows the date, time and description of an archive of the file list and keeps its base name; nothing
+    // chosen clears them.
+    void dosyaBilgisi(QListWidgetItem* oge);
     void surucuDegisti(int sira);
     void surucuSec(const QString& klasor);
     void gunDegisti();
@@ -82,7 +86,7 @@ private:
     QString m_klasor;
     bool m_kayit = false;        // the next folder change goes into the history
     int m_surucuSirasi = -1;     // the last drive that could be opened
-    QString m_dosyaKoku;         // the chosen archive's base name
+    QString m_dosyaKoku;         // the base name of the archive the list shows as current
     bool m_calisiyor = false;    // a backup is being written: the commands do nothing
     bool m_yuklendi = false;
     int m_adim = 0;

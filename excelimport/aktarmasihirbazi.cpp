@@ -64,6 +64,8 @@ const QColor koyuKirmizi(128, 0, 0);
 
 AktarmaSihirbazi::AktarmaSihirbazi(Tur tur, QWidget* parent) : QDialog(parent), m_tur(tur) {
     setObjectName(pencereAdi());
+    // Unloaded when it closes: the next opening makes the wizard afresh, on page 0 with the start-up state.
+    setAttribute(Qt::WA_DeleteOnClose);
     kur();
     baslangicAyarlari();
 }

@@ -432,11 +432,24 @@ void frmUye::btnYetkiDuzenle_Click() {
     m_cmbYetkiGrb->setProperty("Tag", secili);
     auto* profiller = qobject_cast<QDialog*>(core::Pencereler::pencere(QStringLiteral("frmUyeYetki")));
     if (!profiller) return;
+    const std::optional<qint32> once = kayitliProfil();
     profiller->setProperty("frmTip", QStringLiteral("frmUye"));
     profiller->exec();
-    if (yetkiYukle) {
-        combodoldur();
-        yetkibul(secili);
+    // The profile window can move the shown member to another profile: the list then shows the stored one, so
+    // that a save keeps it. Otherwise the choice made before stays.
+    const std::optional<qint32> sonra = kayitliProfil();
+    const bool tasindi = sonra.has_value() && sonra != once;
+    if (!yetkiYukle && !tasindi) return;
+    if (yetkiYukle) combodoldur();
+    yetkibul(tasindi ? *sonra : secili);
+}
+
+std::optional<qint32> frmUye::kayitliProfil() const {
+    if (!m_duzenleniyor || m_ekleniyor || kno == 0) return std::nullopt;
+    try {
+        return UyeProfilleri::uyeProfili(kno);
+    } catch (const db::DbError&) {
+        return std::nullopt;
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QList>
 #include <QtGlobal>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -124,6 +125,8 @@ private:
     void hizliDegisti(int indeks);
     void tersCevir(QCheckBox* kutu);
     void arsivDugmesiAyarla(bool arsivde);
+    // The profile stored for the member being edited; nothing while no stored member is shown.
+    std::optional<qint32> kayitliProfil() const;
 
     QGroupBox* m_frame1 = nullptr;
     QList<QLabel*> m_lblForm;

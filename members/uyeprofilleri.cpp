@@ -86,6 +86,16 @@ void UyeProfilleri::sil(qint32 id) {
     islem.commit();
 }
 
+std::optional<qint32> UyeProfilleri::uyeProfili(qint32 uyeId) {
+    db::Connection baglanti;
+    ac(baglanti);
+    db::Recordset rs;
+    rs.open(QStringLiteral("select profilId from uye where id=?"), baglanti, db::CursorType::Keyset,
+            db::LockType::ReadOnly, {uyeId});
+    if (rs.eof()) return std::nullopt;
+    return rs.value(0).toInt();
+}
+
 int UyeProfilleri::kullananSayisi(qint32 profilId) {
     db::Connection baglanti;
     ac(baglanti);

@@ -36,6 +36,9 @@ public:
     // Soft-deletes a profile (silindi true, silinme today, silen the user's id).
     static void sil(qint32 id);
 
+    // The profilId stored for the member with that id (0 when empty); nothing when there is no such row.
+    static std::optional<qint32> uyeProfili(qint32 uyeId);
+
     // Live members (silindi false) whose profilId is the id.
     static int kullananSayisi(qint32 profilId);
     // Sets profilId to hedef for every member whose profilId is kaynak, deleted members included. Answers the

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace yedek_test;
 
@@ -208,6 +209,122 @@ TEST_F(FrmYedek, TheManualBackupChecksTheNameAsksAndReports) {
     w->klasorAc(klasor);
     w->dosyaSec(QStringLiteral("yabanci.zip"));
     EXPECT_EQ(bul<QLabel>(w, QStringLiteral("lblYdkInfo"))->text(), QStringLiteral("Dosya bilgisine ulaşılamadı"));
+}
+
+// A name of blanks is no name: the manual backup asks for one and proposes the default, and leaving the box
+// blank fills it; the list shows every archive of the folder, also one whose name begins with a dot.
+TEST_F(FrmYedek, ANameOfBlanksIsNoNameAndTheListShowsEveryArchive) {
+    frmYedek* w = pencere();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QString klasor = ev() + QStringLiteral("/bosluk");
+    QDir().mkpath(klasor);
+    w->klasorAc(klasor);
+    sayiYaz("OWrite", 0);
+    auto* ad = bul<QLineEdit>(w, QStringLiteral("txtFileName"));
+    ad->setText(QStringLiteral("   "));
+    m_ui->answerButton(platform::Ui::Yes);
+    QTest::keyClick(w->windowHandle(), Qt::Key_F3);
+    ASSERT_EQ(m_ui->count(), 1);
+    EXPECT_EQ(m_ui->last().text, QStringLiteral("Lütfen bir dosya adı giriniz. Dosya adı vearsayılan ayarlanacak"));
+    EXPECT_EQ(ad->text(), QStringLiteral("TarvexRoduzavivYedek"));
+    EXPECT_TRUE(QDir(klasor).entryList({QStringLiteral("*.zip")}, QDir::Files | QDir::Hidden).isEmpty());
+
+    ad->setFocus();
+    ad->setText(QStringLiteral("  "));
+    QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    EXPECT_FALSE(ad->hasFocus());
+    EXPECT_EQ(ad->text(), QStringLiteral("TarvexRoduzavivYedek"));
+
+    yaz(klasor + QStringLiteral("/.zip"), "x");
+    yaz(klasor + QStringLiteral("/.gizli.zip"), "x");
+    yaz(klasor + QStringLiteral("/Cuma.zip"), "x");
+    w->klasorAc(klasor);
+    auto* liste = bul<QListWidget>(w, QStringLiteral("File1"));
+    QStringList gorunen;
+    for (int i = 0; i < liste->count(); ++i)
+        gorunen << liste->item(i)->text();
+    EXPECT_EQ(gorunen, QStringList({QStringLiteral(".gizli.zip"), QStringLiteral(".zip"), QStringLiteral("Cuma.zip")}));
+}
+
+// However the librarian reaches an archive of the list (a click, the arrows, Home and End, its first letter typed),
+// the labels describe it, and F5 restores that archive with the questions that belong to it.
+TEST_F(FrmYedek, EveryWayToAnArchiveDescribesItAndF5RestoresTheArchiveDescribed) {
+    const QString klasor = ev() + QStringLiteral("/arsivler");
+    yaz(klasor + QStringLiteral("/a_yabanci.zip"), "x");
+    yaz(klasor + QStringLiteral("/b_pazartesi.zip"), "x");
+    yaz(klasor + QStringLiteral("/c_sali.zip"), "x");
+    const QString ini = klasor + QStringLiteral("/BackUp.ini");
+    core::iniYaz(QStringLiteral("b_pazartesi"), QStringLiteral("Tarih"), QStringLiteral("29.04.2024 17:05:10"), ini);
+    core::iniYaz(QStringLiteral("b_pazartesi"), QStringLiteral("Description"), QStringLiteral("Elle yedekleme yapıldı"), ini);
+    core::iniYaz(QStringLiteral("c_sali"), QStringLiteral("Tarih"), QStringLiteral("30.04.2024 08:00:00"), ini);
+    core::iniYaz(QStringLiteral("c_sali"), QStringLiteral("Description"), QStringLiteral("Otomatik olarak yedeklendi"), ini);
+
+    frmYedek* w = pencere();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->klasorAc(klasor);
+    QWindow* win = w->windowHandle();
+    QTest::keyClick(win, Qt::Key_G, Qt::ControlModifier);
+    auto* liste = bul<QListWidget>(w, QStringLiteral("File1"));
+    ASSERT_TRUE(liste->isVisible());
+    // The three labels, in one line.
+    const auto bilgi = [w] {
+        return QStringList{bul<QLabel>(w, QStringLiteral("lblYdkTarih"))->text(),
+                           bul<QLabel>(w, QStringLiteral("lblYdkSaat"))->text(),
+                           bul<QLabel>(w, QStringLiteral("lblYdkInfo"))->text()}
+            .join(QStringLiteral(" | "))
+            .toStdString();
+    };
+    const std::string yabanci = " |  | Dosya bilgisine ulaşılamadı";
+    const std::string pazartesi = "29.04.2024 | 17:05:10 | Elle yedekleme yapıldı";
+    const std::string sali = "30.04.2024 | 08:00:00 | Otomatik olarak yedeklendi";
+
+    QListWidgetItem* b = liste->findItems(QStringLiteral("b_pazartesi.zip"), Qt::MatchExactly).value(0);
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(b).center());
+    EXPECT_EQ(bilgi(), pazartesi);
+    resimAl(w, "frmYedek_arsivbilgisi.png");
+    const struct {
+        Qt::Key tus;
+        const char* dosya;
+        std::string beklenen;
+    } adimlar[] = {
+        {Qt::Key_Up, "a_yabanci.zip", yabanci},  {Qt::Key_Down, "b_pazartesi.zip", pazartesi},
+        {Qt::Key_End, "c_sali.zip", sali},       {Qt::Key_Home, "a_yabanci.zip", yabanci},
+        {Qt::Key_C, "c_sali.zip", sali},         {Qt::Key_Up, "b_pazartesi.zip", pazartesi},
+        {Qt::Key_Up, "a_yabanci.zip", yabanci},
+    };
+    for (const auto& a : adimlar) {
+        QTest::keyClick(win, a.tus);
+        ASSERT_NE(liste->currentItem(), nullptr) << a.dosya;
+        EXPECT_EQ(liste->currentItem()->text(), QString::fromLatin1(a.dosya));
+        EXPECT_EQ(bilgi(), a.beklenen) << a.dosya;
+    }
+
+    // The foreign archive reached by the arrow asks first whether to go on without its information.
+    m_ui->clear();
+    m_ui->answerButton(platform::Ui::No);
+    QTest::keyClick(win, Qt::Key_F5);
+    ASSERT_EQ(m_ui->count(), 1);
+    EXPECT_EQ(m_ui->last().text,
+              QStringLiteral("Seçtiğiniz dosya geri yükleme bilgisi içermiyor. Devam etmek istiyormusunuz?"));
+    EXPECT_FALSE(core::istekGecerli(core::Istek::GeriYukleme));
+
+    // Down to Monday's archive: only the restart question, and the request names Monday's archive.
+    QTest::keyClick(win, Qt::Key_Down);
+    m_ui->clear();
+    m_ui->answerButton(platform::Ui::Yes);
+    QTest::keyClick(win, Qt::Key_F5);
+    const auto sorular = m_ui->requests(platform::Ui::Kind::Message);
+    ASSERT_EQ(sorular.size(), 1);
+    EXPECT_TRUE(sorular.first().text.startsWith(QStringLiteral("Geri Yükleme İşlemi için")));
+    EXPECT_TRUE(core::istekGecerli(core::Istek::GeriYukleme));
+    EXPECT_EQ(core::regOku(core::Hive::CurrentUser, core::istekAnahtari(), QStringLiteral("BackUpFile")),
+              QStringLiteral("b_pazartesi.zip"));
+    EXPECT_EQ(m_bitirmeler, 1);
 }
 
 TEST_F(FrmYedek, ANewFolderIsMadeInsideTheShownOne) {

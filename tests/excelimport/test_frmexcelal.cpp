@@ -11,14 +11,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 using namespace aktarmatesti;
 using platform::Ui;
@@ -67,6 +71,41 @@ protected:
         bul<QCheckBox>(w, QStringLiteral("chkOnay"))->setChecked(true);
         QTest::keyClick(w, Qt::Key_F12);
         ASSERT_EQ(sayfa(w), 3);
+    }
+    // Everything a librarian can see or choose in the wizard, one line per named control.
+    static QStringList durum(QWidget* w) {
+        QStringList l;
+        const auto adli = [](const QObject* o) {
+            return !o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_"));
+        };
+        const auto evet = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+        auto* sekmeler = w->findChild<QTabWidget*>(QStringLiteral("tabAdim"));
+        l << QStringLiteral("sayfa ") + QString::number(sekmeler->currentIndex());
+        for (int i = 0; i < sekmeler->count(); ++i)
+            l << QStringLiteral("sekme %1 ").arg(i) + evet(sekmeler->isTabVisible(i)) + evet(sekmeler->isTabEnabled(i));
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!adli(c)) continue;
+            QString s = c->objectName() + u' ' + evet(c->isHidden()) + evet(c->isEnabled());
+            if (auto* k = qobject_cast<QAbstractButton*>(c)) s += u' ' + evet(k->isChecked());
+            if (auto* k = qobject_cast<QComboBox*>(c)) s += QStringLiteral(" %1 ").arg(k->count()) + k->currentText();
+            if (auto* k = qobject_cast<QLineEdit*>(c)) s += u' ' + k->text();
+            if (auto* k = qobject_cast<QLabel*>(c)) s += u' ' + k->text();
+            if (auto* k = qobject_cast<QTableWidget*>(c)) {
+                s += QStringLiteral(" %1").arg(k->rowCount());
+                for (int r = 0; r < k->rowCount(); ++r)
+                    for (int col = 0; col < k->columnCount(); ++col)
+                        s += u'|' + (k->item(r, col) ? k->item(r, col)->text() : QString());
+            }
+            l << s;
+        }
+        for (QAction* a : w->findChildren<QAction*>())
+            if (adli(a)) l << a->objectName() + u' ' + evet(a->isVisible()) + evet(a->isEnabled());
+        return l;
+    }
+    // Focuses a control of the wizard and presses a key on the window, as the keyboard does.
+    static void tusla(QWidget* w, QWidget* kontrol, Qt::Key tus) {
+        kontrol->setFocus();
+        QTest::keyClick(w->windowHandle(), tus);
     }
     // Book rows: number, title, then an ISBN of the given length.
     QString kitaplar(int n, int uzunIsbnSatiri = -1) {
@@ -279,6 +318,59 @@ TEST_F(SihirbazTesti, StoppingARunAndClosingDuringOne) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->calisiyor());
     EXPECT_LT(tek(QStringLiteral("select count(*) from kitap")).toInt(), 60);
+}
+
+// Each opening through the window registry starts on page 0 with the start-up state: nothing the last opening
+// chose survives (page, tabs, path, sheet, start row, column letters, options, grids, status).
+TEST_F(SihirbazTesti, EveryOpeningStartsAsTheFirstDid) {
+    const QString dosya = kitaplar(5);
+    for (const char* ad : {"frmExcelKitapAl", "frmExcelUyeAl"}) {
+        SCOPED_TRACE(ad);
+        UiKaydedici ui;
+        QStringList ilk;
+        auto* w = qobject_cast<QDialog*>(core::Pencereler::pencere(QLatin1String(ad)));
+        ASSERT_NE(w, nullptr);
+        QTimer::singleShot(0, w, [&, w] {
+            ilk = durum(w);
+            QWindow* win = w->windowHandle();
+            ui.answerText(dosya);
+            QTest::keyClick(win, Qt::Key_F3);
+            QTest::keyClick(win, Qt::Key_F12);
+            // Page 1: another start row, no heading row, the first field on Z, a preview.
+            tusla(w, bul<QComboBox>(w, QStringLiteral("cmbSatirNo")), Qt::Key_Down);
+            tusla(w, bul<QCheckBox>(w, QStringLiteral("chkIlkSatir")), Qt::Key_Space);
+            tusla(w, bul<QComboBox>(w, QStringLiteral("cmbSutunAdi(0)")), Qt::Key_End);
+            QTest::keyClick(win, Qt::Key_F9);
+            QTest::keyClick(win, Qt::Key_F12);
+            // Page 2: every box ticked, the other duplicate rules chosen, another case conversion.
+            QWidget* ayarlar = bul<QTabWidget>(w, QStringLiteral("tabAdim"))->widget(2);
+            for (QCheckBox* k : ayarlar->findChildren<QCheckBox*>())
+                tusla(w, k, Qt::Key_Space);
+            for (QRadioButton* r : ayarlar->findChildren<QRadioButton*>())
+                if (!r->isChecked() && r->objectName().endsWith(QLatin1String("(1)"))) tusla(w, r, Qt::Key_Space);
+            tusla(w, bul<QComboBox>(w, QStringLiteral("cmbBuyukKucuk")), Qt::Key_Down);
+            QTest::keyClick(win, Qt::Key_F12);
+            EXPECT_EQ(sayfa(w), 3);
+            QTest::keyClick(win, Qt::Key_F5);
+            EXPECT_NE(durum(w).join(u'\n').toStdString(), ilk.join(u'\n').toStdString());
+            QTest::keyClick(win, Qt::Key_Escape);
+        });
+        w->exec();
+
+        auto* ikinci = qobject_cast<QDialog*>(core::Pencereler::pencere(QLatin1String(ad)));
+        ASSERT_NE(ikinci, nullptr);
+        QStringList sonraki;
+        QTimer::singleShot(0, ikinci, [&, ikinci] {
+            sonraki = durum(ikinci);
+            ekranGoruntusuKaydet(*ikinci, QLatin1String(ad) + QStringLiteral("_ikinciacilis"));
+            // With no workbook open, the next step stays barred.
+            QTest::keyClick(ikinci->windowHandle(), Qt::Key_F12);
+            EXPECT_EQ(sayfa(ikinci), 0);
+            QTest::keyClick(ikinci->windowHandle(), Qt::Key_Escape);
+        });
+        ikinci->exec();
+        EXPECT_EQ(sonraki.join(u'\n').toStdString(), ilk.join(u'\n').toStdString());
+    }
 }
 
 TEST_F(SihirbazTesti, TheMemberWizard) {

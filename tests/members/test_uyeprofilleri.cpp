@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 using platform::Ui;
 using platform::UiKaydedici;
@@ -255,6 +256,57 @@ TEST_F(ProfilTest, TheMemberWindowStartsTheListOnItsProfileAndReadsItAgain) {
         QTest::keyClick(yetki(), Qt::Key_Escape);
     });
     yetki()->exec();
+}
+
+// The shown member's profile is moved away and deleted from the profile window: back in the member window the
+// list shows the profile the member now has, and a save keeps it.
+TEST_F(ProfilTest, TheMemberWindowShowsTheStoredProfileWhenTheProfileWindowReturns) {
+    const qint32 eski = profilEkle(QStringLiteral("A Eski"));
+    const qint32 yeni = profilEkle(QStringLiteral("B Yeni"));
+    const qint32 id = uyeEkle(QStringLiteral("5"));
+    calistir(QStringLiteral("update uye set profilId=? where id=?"), {eski, id});
+    auto* uye = core::Pencereler::pencere<frmUye>(QStringLiteral("frmUye"));
+    uye->frmTip = QStringLiteral("frmMain");
+    uye->show();
+    uye->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(uye));
+    uye->kno = id;
+    uye->kayityukle();
+    auto* liste = uye->findChild<QComboBox*>(QStringLiteral("cmbYetkiGrb"));
+    ASSERT_EQ(liste->currentText(), QStringLiteral("A Eski"));
+
+    UiKaydedici ui;
+    // Move the members now? Yes; move them to B? Yes; the success box; delete A? Yes.
+    ui.answerButton(Ui::Yes).answerButton(Ui::Yes).answerButton(Ui::Ok).answerButton(Ui::Yes);
+    modaldeyken("frmUyeYetki", [&] {
+        frmUyeYetki* w = yetki();
+        EXPECT_EQ(w->profilId(), eski);
+        modaldeyken("frmProfilTasi", [&] {
+            auto* hedef = tasi()->findChild<QComboBox*>(QStringLiteral("cmbYetkiGrb(1)"));
+            hedef->setCurrentIndex(hedef->findText(QStringLiteral("B Yeni")));
+            QTest::keyClick(tasi()->windowHandle(), Qt::Key_F5);
+            QTest::keyClick(tasi()->windowHandle(), Qt::Key_Escape);
+        });
+        QTest::keyClick(w->windowHandle(), Qt::Key_F9); // used: the move dialog
+        QTest::keyClick(w->windowHandle(), Qt::Key_F9); // unused now: deleted
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    });
+    QTest::keyClick(uye->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(ui.unusedAnswers(), 0);
+    EXPECT_TRUE(tek(QStringLiteral("select silindi from uyeprofil where id=?"), {eski}).toBool());
+    EXPECT_EQ(tek(QStringLiteral("select profilId from uye where id=?"), {id}).toInt(), yeni);
+    EXPECT_EQ(liste->currentText(), QStringLiteral("B Yeni"));
+    QTest::keyClick(uye->windowHandle(), Qt::Key_F10);
+    EXPECT_EQ(tek(QStringLiteral("select profilId from uye where id=?"), {id}).toInt(), yeni);
+
+    // A choice made in the list and not saved yet stays when the profile window changes nothing of the member.
+    uye->kno = id;
+    uye->kayityukle();
+    ASSERT_EQ(liste->currentText(), QStringLiteral("B Yeni"));
+    liste->setCurrentIndex(0);
+    modaldeyken("frmUyeYetki", [&] { QTest::keyClick(yetki()->windowHandle(), Qt::Key_Escape); });
+    QTest::keyClick(uye->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(liste->currentIndex(), 0);
 }
 
 TEST_F(ProfilTest, MovingCountsLiveMembersAndMovesTheDeletedToo) {
