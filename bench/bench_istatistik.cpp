@@ -45,29 +45,6 @@ double enIyi(const std::function<void()>& is) {
     return en;
 }
 
-// Binds the values the layer would bind: the caller's, then the numbers of the text.
-void bagla(bench::RawStatement& st, const QVariantList& degerler) {
-    for (int i = 0; i < degerler.size(); ++i) {
-        const QVariant& v = degerler.at(i);
-        switch (v.metaType().id()) {
-        case QMetaType::QDate:
-            st.bind(i + 1, db::toSerial(v.toDate()));
-            break;
-        case QMetaType::Double:
-            st.bind(i + 1, v.toDouble());
-            break;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::Bool:
-            st.bind(i + 1, static_cast<sqlite3_int64>(v.toLongLong()));
-            break;
-        default:
-            st.bind(i + 1, v.toString());
-            break;
-        }
-    }
-}
-
 struct Olcum {
     qint64 satir = 0;
     double katman = 0;
@@ -107,7 +84,7 @@ Olcum karsilastir(sqlite3* ham, const QString& cumle, const QString& sql, const 
         o.satir = n;
     });
     o.ham = enIyi([&] {
-        bagla(st, ceviri->bindings(parametreler));
+        st.bindAll(ceviri->bindings(parametreler));
         const qint64 n = st.run();
         if (n != o.satir) std::fprintf(stderr, "rows differ: %lld raw, %lld layer\n", n, o.satir);
     });

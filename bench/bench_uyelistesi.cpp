@@ -1,8 +1,8 @@
 // The member lists window over the large library: "Tüm Üyeler" (the 20,000 members) opened and shown in the grid
-// (target: under 0.5 s), and the top readers ("En Fazla Kitap Okuyanlar") with "Tüm Kayıtları" over the 1,000,000
-// loans: the list's statement bound through the data control against the same statement on raw SQLite, with CASE
-// and strftime in the places of iif and FORMAT (target: at most 2 times), then the whole listing of the window.
-// Prints the best of a few runs of each, with the resident size.
+// (target: under 0.5 s), and the top readers ("En Fazla Kitap Okuyanlar") over the 1,000,000 loans with "Tüm
+// Kayıtları" (target: under 2 s) and with the working period (target: under 0.5 s): the list's statement bound
+// through the data control against the same translated statement on raw SQLite (target: at most 1.5 times), then
+// the window's whole listing. Prints the best of a few runs of each, with the resident size.
 //
 // The library is the cached file the other benchmarks use (bench/data/library-<scale>-<day>.mdb). Environment:
 // TARVEX_BENCH_SCALE (default 1), TARVEX_BENCH_DATA (another folder for the cached file), TARVEX_BENCH_RUNS
@@ -16,10 +16,12 @@
 #include "core/kalicilik.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
+#include "core/schemaupgrade.h"
 #include "core/veritabani.h"
 #include "lists/frmuyeliste.h"
 #include "lists/listepencereleri.h"
 #include "platform/db/connection.h"
+#include "platform/db/translator.h"
 #include "platform/registry/registry.h"
 #include "widgets/zamansecici.h"
 
@@ -73,21 +75,6 @@ Olcum olc(const std::function<void()>& hazirlik, const std::function<qint64()>& 
     return en;
 }
 
-// The top readers' statement of "Tüm Kayıtları" ordered by the member number, as SQLite itself writes it.
-const char* const kHamOkuyanlar =
-    "SELECT uye.id, uye.numara, uye.ad, uye.soyadi, CASE WHEN uye.bayan THEN 'Bayan' ELSE 'Erkek' END AS cinsiyet, "
-    "uye.sinif, strftime('%d.%m.%Y', uye.bitis + 2415018.5) AS bitisTar, "
-    "CASE WHEN uye.vip THEN 'Evet' ELSE 'Hayır' END AS vipUye, "
-    "CASE WHEN uye.aktif THEN 'Açık' ELSE 'Kapalı' END AS aktifUye, "
-    "CASE WHEN uye.bloke THEN 'Evet' ELSE 'Hayır' END AS blokeUye, count(odunc.kodlistId) AS kitapsay, "
-    "sum(kitap.sayfa) AS toplamsayfa, uye.arsiv "
-    "FROM uye INNER JOIN (kitap INNER JOIN (kodlist INNER JOIN odunc ON kodlist.id = odunc.kodlistId) ON kitap.id = "
-    "kodlist.kitapId) ON uye.id = odunc.uyeId WHERE odunc.geldi <> 0 "
-    "GROUP BY uye.id, uye.numara, uye.ad, uye.soyadi, CASE WHEN uye.bayan THEN 'Bayan' ELSE 'Erkek' END, uye.sinif, "
-    "strftime('%d.%m.%Y', uye.bitis + 2415018.5), CASE WHEN uye.vip THEN 'Evet' ELSE 'Hayır' END, "
-    "CASE WHEN uye.aktif THEN 'Açık' ELSE 'Kapalı' END, CASE WHEN uye.bloke THEN 'Evet' ELSE 'Hayır' END, uye.arsiv "
-    "ORDER BY uye.numara ASC";
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +84,9 @@ int main(int argc, char** argv) {
     if (!bench::listeEviKur(ev, kutuphane)) return 1;
     Ayarlar ayarlar;
     core::Ayarlar::kaynakAyarla(&ayarlar);
+    // The start-up's index step, as on any library file.
+    core::oduncDizinAdimi();
+    core::baglantiKapat(2);
     std::printf("Resident before the window: %.0f MB\n", bench::residentMb());
 
     const QString ad = QStringLiteral("frmUyeliste");
@@ -117,36 +107,46 @@ int main(int argc, char** argv) {
     std::printf("Tüm Üyeler opened and shown: %lld rows in %.3f s, %.0f MB resident (target: under 0.5 s)\n",
                 static_cast<long long>(tum.satir), tum.saniye, tum.mb);
 
-    // The top readers' statement of "Tüm Kayıtları", as the window builds it, against raw SQLite.
+    // The top readers' statement of each period, as the window builds it, against raw SQLite.
     kapat();
     frmUyeliste* w = ac(2);
-    w->zamanSecici()->cmbsinirtur()->setCurrentIndex(5);
-    w->zamanSecici()->zamanAyarla(5);
-    const listeler::Sorgu sorgu = listeler::uyeListeSorgusu(w->kriter(), false);
-    const Olcum katman = olc([] {}, [&] {
-        core::AdoVeri ado;
-        core::adoBaglan(ado, sorgu.sql, sorgu.parametreler);
-        return qint64(ado.recordset().recordCount());
-    });
     sqlite3* ham = bench::openRawSqlite(kutuphane);
-    const Olcum raw = olc([] {}, [&] {
-        bench::RawStatement st(ham, kHamOkuyanlar, bench::RawStatement::Text::AsQString);
-        return st.run();
-    });
+    struct Donem {
+        int giris;
+        const char* ad;
+        double hedef;
+    };
+    for (const Donem& d : {Donem{5, "Tüm Kayıtları", 2.0}, Donem{4, "the working period", 0.5}}) {
+        w->zamanSecici()->cmbsinirtur()->setCurrentIndex(d.giris);
+        w->zamanSecici()->zamanAyarla(d.giris);
+        const listeler::Sorgu sorgu = listeler::uyeListeSorgusu(w->kriter(), false);
+        const Olcum katman = olc([] {}, [&] {
+            core::AdoVeri ado;
+            core::adoBaglan(ado, sorgu.sql, sorgu.parametreler);
+            return qint64(ado.recordset().recordCount());
+        });
+        const auto ceviri = db::translate(sorgu.sql);
+        bench::RawStatement st(ham, ceviri->sql.toUtf8().constData(), bench::RawStatement::Text::AsQString);
+        const Olcum raw = olc([] {}, [&] {
+            st.bindAll(ceviri->bindings(sorgu.parametreler));
+            return st.run();
+        });
+        std::printf("Top readers, %s, the statement through the data control: %lld rows in %.3f s, %.0f MB resident "
+                    "(target: under %.1f s)\n",
+                    d.ad, static_cast<long long>(katman.satir), katman.saniye, katman.mb, d.hedef);
+        std::printf("Top readers, %s, the same statement on raw SQLite: %lld rows in %.3f s (ratio %.2f, target: at "
+                    "most 1.5)\n",
+                    d.ad, static_cast<long long>(raw.satir), raw.saniye, katman.saniye / raw.saniye);
+        const Olcum liste = olc([] {}, [&] {
+            w->btnGoster_Click();
+            QApplication::processEvents();
+            return qint64(w->adoAra().recordset().recordCount());
+        });
+        std::printf("Top readers, %s, the window's whole listing: %lld rows in %.3f s, %.0f MB resident\n", d.ad,
+                    static_cast<long long>(liste.satir), liste.saniye, liste.mb);
+        std::fflush(stdout);
+    }
     sqlite3_close(ham);
-    std::printf("Top readers, Tüm Kayıtları, the statement through the data control: %lld rows in %.3f s, %.0f MB "
-                "resident\n",
-                static_cast<long long>(katman.satir), katman.saniye, katman.mb);
-    std::printf("Top readers, Tüm Kayıtları, the same statement on raw SQLite: %lld rows in %.3f s (ratio %.2f, "
-                "target: at most 2)\n",
-                static_cast<long long>(raw.satir), raw.saniye, katman.saniye / raw.saniye);
-    const Olcum liste = olc([] {}, [&] {
-        w->btnGoster_Click();
-        QApplication::processEvents();
-        return qint64(w->adoAra().recordset().recordCount());
-    });
-    std::printf("Top readers, Tüm Kayıtları, the window's whole listing: %lld rows in %.3f s, %.0f MB resident\n",
-                static_cast<long long>(liste.satir), liste.saniye, liste.mb);
     kapat();
     core::Pencereler::hepsiniKapat();
     db::Connection::closeAll();

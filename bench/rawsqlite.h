@@ -1,10 +1,12 @@
 #pragma once
 // The raw side of the benchmarks: a plain SQLite connection on the library file and prepared statements that
 // read every column of every row, with no layer between the benchmark and SQLite. Any failure ends the program.
+#include "platform/db/jetdate.h"
 #include "platform/db/jetfunctions.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +53,29 @@ public:
     RawStatement& bind(int i, const QString& v) {
         const QByteArray b = v.toUtf8();
         sqlite3_bind_text(m_stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    // Binds the values as the layer binds them (a date as its serial day number), from the first marker on.
+    RawStatement& bindAll(const QVariantList& values) {
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant& v = values.at(i);
+            switch (v.metaType().id()) {
+            case QMetaType::QDate:
+                bind(i + 1, db::toSerial(v.toDate()));
+                break;
+            case QMetaType::Double:
+                bind(i + 1, v.toDouble());
+                break;
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Bool:
+                bind(i + 1, static_cast<sqlite3_int64>(v.toLongLong()));
+                break;
+            default:
+                bind(i + 1, v.toString());
+                break;
+            }
+        }
         return *this;
     }
 

@@ -197,7 +197,8 @@ const char* const ddl[] = {
     "smsKOD varchar(10))",
 
     // Lookups: a book by number or title, the copies of a title and a copy by code, a member by number or
-    // identity number, the loans of a copy or a member, loans by lend, due and return date.
+    // identity number, the loans of a copy or a member, loans by lend, due and return date; the loans counted per
+    // copy or member from an index alone (the statistics, the top readers).
     "CREATE INDEX ixKitapBarkod ON kitap (barkod)",
     "CREATE INDEX ixKitapAdi ON kitap (adi)",
     "CREATE INDEX ixKodlistKitapId ON kodlist (kitapId)",
@@ -211,6 +212,7 @@ const char* const ddl[] = {
     "CREATE INDEX ixOduncAlinma ON odunc (alinma)",
     "CREATE INDEX ixOduncKodlistAlinma ON odunc (kodlistId, alinma)",
     "CREATE INDEX ixOduncUyeKodlist ON odunc (uyeId, kodlistId, alinma, geldi)",
+    "CREATE INDEX ixOduncKodlistVerilis ON odunc (kodlistId, verilis, alinma, geldi, uyeId)",
 };
 
 void dosyayiSil(const QString& path) {

@@ -182,6 +182,12 @@ void oduncDizinAdimi() {
     // read it through rather than the table.
     sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncKodlistAlinma ON odunc (kodlistId, alinma)"), true); });
     sessiz([] { sqlAc2(QStringLiteral("CREATE INDEX ixOduncUyeKodlist ON odunc (uyeId, kodlistId, alinma, geldi)"), true); });
+    // The member lists' top readers: each copy's returned loans, lent since a date, with their members, from the
+    // index alone.
+    sessiz([] {
+        sqlAc2(QStringLiteral("CREATE INDEX ixOduncKodlistVerilis ON odunc (kodlistId, verilis, alinma, geldi, uyeId)"),
+               true);
+    });
     // An index on geldi alone (two values) misled SQLite: it took it over the lend- and return-date indexes for the
     // returned list of a period and the reading tables, and read every returned loan.
     sessiz([] { sqlAc2(QStringLiteral("DROP INDEX ixOduncGeldi ON odunc"), true); });

@@ -55,12 +55,43 @@ Sorgu ekranKosullari(const UyeListeKriteri& k) {
     return s;
 }
 
+// The top readers' counts: the returned loans (of the period) whose copy and title are there (of the ticked
+// types), counted and their titles' pages summed per member before a member row is read, so that the member's
+// columns are computed once per member and not grouped over every loan. The unary plus keeps SQLite from reading
+// the loans in member order and looking their copies and titles up one by one: it walks the copies in title order
+// instead, each copy's loans from the copy-and-lend-date index alone (only those lent since the period's start).
+Sorgu okuyanSayilari(const UyeListeKriteri& k) {
+    Sorgu s = metin(QStringLiteral("(SELECT odunc.uyeId, Count(odunc.kodlistId) AS kitapsay, Sum(kitap.sayfa) AS "
+                                   "toplamsayfa FROM (odunc INNER JOIN kodlist ON +kodlist.id = odunc.kodlistId) INNER "
+                                   "JOIN kitap ON kitap.id = kodlist.kitapId WHERE odunc.geldi=true "));
+    s << turSql(k);
+    if (k.donemVar) {
+        s << QStringLiteral(" and (((odunc.verilis) >=");
+        s.deger(k.baslangic) << QStringLiteral(") And ((odunc.alinma) <=");
+        s.deger(k.bitis) << QStringLiteral(")) ");
+    }
+    s << QStringLiteral(" GROUP BY odunc.uyeId) AS o");
+    return s;
+}
+
+// The sort expression of a top readers' field: the counts are the derived table's columns.
+QString okuyanSiralamaIfadesi(const QString& alan) {
+    const QString a = alan.toLower();
+    if (a == u"kitapsay") return QStringLiteral("o.kitapsay");
+    if (a == u"toplamsayfa") return QStringLiteral("o.toplamsayfa");
+    return uyeSiralamaIfadesi(alan);
+}
+
 Sorgu siralama(const UyeListeKriteri& k) {
     Sorgu s = metin(QStringLiteral(" order by "));
     const QString yon = k.azalan ? QStringLiteral(" Desc,") : QStringLiteral(" Asc,");
-    if (k.tur == EnFazlaOkuyanlar && k.olcu == 0) s << QStringLiteral("Count(odunc.kodlistId) ") << yon;
-    if (k.tur == EnFazlaOkuyanlar && k.olcu == 1) s << QStringLiteral(" Sum(kitap.sayfa) ") << yon;
-    s << (k.siralamaAlani.isEmpty() ? QStringLiteral(" uye.numara,uye.sinif") : uyeSiralamaIfadesi(k.siralamaAlani));
+    const bool okuyanlar = k.tur == EnFazlaOkuyanlar;
+    if (okuyanlar && k.olcu == 0) s << QStringLiteral("o.kitapsay ") << yon;
+    if (okuyanlar && k.olcu == 1) s << QStringLiteral(" o.toplamsayfa ") << yon;
+    if (k.siralamaAlani.isEmpty())
+        s << QStringLiteral(" uye.numara,uye.sinif");
+    else
+        s << (okuyanlar ? okuyanSiralamaIfadesi(k.siralamaAlani) : uyeSiralamaIfadesi(k.siralamaAlani));
     if (k.aramaYeri == 3 && k.siralamaSirasi == 3) s << QStringLiteral(", uye.numara ");
     s << (k.azalan ? QStringLiteral(" desc") : QStringLiteral(" Asc"));
     return s;
@@ -216,20 +247,10 @@ Sorgu uyeListeSorgusu(const UyeListeKriteri& k, bool filtrevar) {
         s << QStringLiteral("SELECT ")
           << QStringLiteral(" uye.id, uye.numara, uye.ad, uye.soyadi,iif(uye.bayan,'Bayan','Erkek') as cinsiyet, "
                             "uye.sinif, format(uye.bitis,'dd.mm.yyyy') as bitisTar, iif(uye.vip,'Evet','Hayır') as "
-                            "vipUye,iif(uye.aktif,'Açık','Kapalı') as aktifUye,iif(bloke,'Evet','Hayır') as "
-                            "blokeUye, Count(odunc.kodlistId) AS kitapsay, Sum(kitap.sayfa) AS toplamsayfa,arsiv ")
-          << QStringLiteral("FROM uye INNER JOIN (kitap INNER JOIN (kodlist INNER JOIN odunc ON kodlist.id = "
-                            "odunc.kodlistId) ON kitap.id = kodlist.kitapId) ON uye.id = odunc.uyeId ")
-          << QStringLiteral("where geldi=true ") << tSql(k) << turSql(k) << X;
-        if (k.donemVar) {
-            s << QStringLiteral(" and (((odunc.verilis) >=");
-            s.deger(k.baslangic) << QStringLiteral(") And ((odunc.alinma) <=");
-            s.deger(k.bitis) << QStringLiteral(")) ");
-        }
-        s << QStringLiteral(" GROUP BY ")
-          << QStringLiteral(" uye.id, uye.numara, uye.ad, uye.soyadi,iif(uye.bayan,'Bayan','Erkek'), uye.sinif, "
-                            "format(uye.bitis,'dd.mm.yyyy'), iif(uye.vip,'Evet','Hayır'),iif(uye.aktif,'Açık',"
-                            "'Kapalı'),iif(uye.bloke,'Evet','Hayır') ,arsiv");
+                            "vipUye,iif(uye.aktif,'Açık','Kapalı') as aktifUye,iif(uye.bloke,'Evet','Hayır') as "
+                            "blokeUye, o.kitapsay AS kitapsay, o.toplamsayfa AS toplamsayfa,uye.arsiv AS arsiv ")
+          << QStringLiteral("FROM uye INNER JOIN ") << okuyanSayilari(k) << QStringLiteral(" ON uye.id = o.uyeId ")
+          << QStringLiteral("where true ") << tSql(k) << X;
         break;
     case BorcluUyeler:
         s << QStringLiteral("select ") << kKolonlar0 << QStringLiteral(" from uye where silindi=false and borcu>0 ")

@@ -7,10 +7,9 @@
 #include "core/raporkaynagi.h"
 #include "katalogortami.h"
 #include "onizlemeyerine.h"
-#include "platform/db/database.h"
-#include "platform/db/translator.h"
 #include "platform/excel/excelokuyucu.h"
 #include "platform/ui/uikaydedici.h"
+#include "support/sorguplani.h"
 #include "widgets/ekrangoruntusu.h"
 #include "widgets/excelyaz.h"
 #include "widgets/uyariseridi.h"
@@ -30,7 +29,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
-#include <sqlite3.h>
 
 using katalogtest::KatalogOrtami;
 using platform::Ui;
@@ -334,19 +332,9 @@ TEST_F(KunyeTest, ExcelReadBackAndPrinting) {
 }
 
 TEST_F(KunyeTest, LoanQueryReadsTheLoansByIndex) {
-    db::Connection cn;
-    cn.open(core::baglantiCumlesi());
-    sqlite3* vt = cn.database()->handle();
     for (bool idIle : {false, true}) {
         const auto s = katalog::kunye::oduncSorgusu(idIle, QVariant(), QDate(2024, 1, 1), QDate(2024, 12, 31), 1, true);
-        const QByteArray metin = QByteArrayLiteral("EXPLAIN QUERY PLAN ") + db::translate(s.sql)->sql.toUtf8();
-        sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(vt, metin.constData(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(vt);
-        QStringList plan;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-        sqlite3_finalize(st);
-        const QString hepsi = plan.join(u'\n');
+        const QString hepsi = testdestek::sorguPlani(s.sql);
         EXPECT_FALSE(hepsi.contains(QRegularExpression(QStringLiteral("SCAN (TABLE )?(odunc|kitap|kodlist|uye)\\b"))))
             << hepsi.toStdString();
         // Either index of the loans that leads with the copy.

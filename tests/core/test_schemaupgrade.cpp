@@ -636,20 +636,21 @@ TEST_F(SchemaUpgradeTest, TheStartUpAddsTheReturnDateIndexOnce) {
     auto dizinler = [&] {
         QStringList s;
         for (const QString& satir : sqliteMaster(m_path))
-            for (const char* ad : {"ixOduncAlinma", "ixOduncGeldi", "ixOduncKodlistAlinma", "ixOduncUyeKodlist"})
+            for (const char* ad : {"ixOduncAlinma", "ixOduncGeldi", "ixOduncKodlistAlinma", "ixOduncUyeKodlist",
+                                    "ixOduncKodlistVerilis"})
                 if (satir.startsWith(QLatin1String("index|") + QLatin1String(ad) + QLatin1String("|odunc|"))) s << satir;
         return s;
     };
     ASSERT_TRUE(dizinler().isEmpty());
     baslangicGuncellemeleri();
-    EXPECT_EQ(dizinler().size(), 3);
+    EXPECT_EQ(dizinler().size(), 4);
     for (const QString& satir : dizinler()) EXPECT_FALSE(satir.startsWith(QLatin1String("index|ixOduncGeldi|")));
     // A file that has an index on returned or not alone loses it.
     calistir(QStringLiteral("CREATE INDEX ixOduncGeldi ON odunc (geldi)"));
     m_cn.reset();
-    ASSERT_EQ(dizinler().size(), 4);
+    ASSERT_EQ(dizinler().size(), 5);
     baslangicGuncellemeleri();
-    EXPECT_EQ(dizinler().size(), 3);
+    EXPECT_EQ(dizinler().size(), 4);
     const QStringList ilk = sqliteMaster(m_path);
     baslangicGuncellemeleri();
     EXPECT_EQ(sqliteMaster(m_path), ilk);

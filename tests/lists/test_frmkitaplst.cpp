@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QDateEdit>
 #include <QDir>
+#include <QSet>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPointer>
@@ -594,8 +595,9 @@ TEST_F(FrmKitapLst, ExcelWritesTheTypesColumnsAndStopsWithTheRowsSoFar) {
     EXPECT_EQ(r.satirSayisi(), 4);
     EXPECT_EQ(r.metin(3, 1), QStringLiteral("1"));
     EXPECT_EQ(r.metin(3, 2), QStringLiteral("0000000000001")) << "the book number stays a text";
-    EXPECT_EQ(r.metin(3, 8), QStringLiteral("05.10.2023"));
-    EXPECT_EQ(r.metin(4, 12), QStringLiteral("Zeynep Ak"));
+    // Both loans are of the same book: their order under the one book number is the engine's.
+    const QSet<QString> okunanlar{r.metin(3, 8) + u' ' + r.metin(3, 12), r.metin(4, 8) + u' ' + r.metin(4, 12)};
+    EXPECT_EQ(okunanlar, (QSet<QString>{QStringLiteral("05.10.2023 Ayşe Yılmaz"), QStringLiteral("10.01.2022 Zeynep Ak")}));
     r.kapat();
     QFile::remove(QDir(m_excel.path()).filePath(dosyalar.first()));
 

@@ -186,7 +186,7 @@ TEST_F(UyeListeSorgulari, OrderByColumnMeasureAndDirection) {
     k2.olcu = 1;
     k2.azalan = true;
     k2.siralamaAlani = QStringLiteral("numara");
-    EXPECT_TRUE(listeler::uyeListeSorgusu(k2, false).sql.endsWith(QStringLiteral(" order by  Sum(kitap.sayfa)  Desc,numara desc")));
+    EXPECT_TRUE(listeler::uyeListeSorgusu(k2, false).sql.endsWith(QStringLiteral(" order by  o.toplamsayfa  Desc,numara desc")));
     EXPECT_EQ(idler(k2), (QVariantList{u1, u5, u2, u3}));
     // The class search with the fourth column adds the number.
     UyeListeKriteri k3 = kriter(0);
