@@ -4,6 +4,7 @@
 #include "bulk/toplupencereleri.h"
 #include "core/ayarlar.h"
 #include "core/ortakislemler.h"
+#include "core/sutunboyu.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
 #include "widgets/framebar.h"
@@ -62,6 +63,10 @@ frmTopluKitap::frmTopluKitap(QWidget* parent) : toplu::TopluListePenceresi(paren
     m_cmbYazar = toplu::veriKutusu(m_frame, QStringLiteral("cmbYazar"));
     m_cmbYayinevi = toplu::veriKutusu(m_frame, QStringLiteral("cmbYayinevi"));
     m_cmbDolap = toplu::veriKutusu(m_frame, QStringLiteral("cmbDolap"));
+    core::sutunSiniri(m_cmbKitaptur, QStringLiteral("kitap"), QStringLiteral("turu"));
+    core::sutunSiniri(m_cmbYazar, QStringLiteral("kitap"), QStringLiteral("yazari"));
+    core::sutunSiniri(m_cmbYayinevi, QStringLiteral("kitap"), QStringLiteral("yayinevi"));
+    core::sutunSiniri(m_cmbDolap, QStringLiteral("kitap"), QStringLiteral("dolap"));
     m_cmbOdunc = toplu::secimKutusu(m_frame, QStringLiteral("cmbOdunc"), bayrakSecenekleri);
     m_cmbFotokopi = toplu::secimKutusu(m_frame, QStringLiteral("cmbFotokopi"), bayrakSecenekleri);
     m_cmbVip = toplu::secimKutusu(m_frame, QStringLiteral("cmbVip"), bayrakSecenekleri);

@@ -3,6 +3,7 @@
 #include "bulk/topluislemler.h"
 #include "bulk/toplupencereleri.h"
 #include "core/ortakislemler.h"
+#include "core/sutunboyu.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
 
@@ -75,6 +76,7 @@ frmTopluRaf::frmTopluRaf(QWidget* parent) : core::KayitPenceresi(parent) {
         m_onay[i] = new QCheckBox(QStringLiteral("Değiştir"), yeniCerceve);
         m_onay[i]->setObjectName(QStringLiteral("chkOnay(%1)").arg(i));
         m_yeni[i] = toplu::veriKutusu(yeniCerceve, QStringLiteral("cmbYeni(%1)").arg(i));
+        core::sutunSiniri(m_yeni[i], QStringLiteral("kitap"), QString::fromLatin1(satirlar[i].sutun));
         m_yeni[i]->setEnabled(false);
         QComboBox* yeni = m_yeni[i];
         connect(m_onay[i], &QCheckBox::toggled, yeni, &QWidget::setEnabled);

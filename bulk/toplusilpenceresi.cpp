@@ -9,6 +9,7 @@
 #include "core/oturum.h"
 #include "core/schemaupgrade.h"
 #include "core/veritabani.h"
+#include "members/uyekayit.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
@@ -216,11 +217,16 @@ QList<qint32> TopluSilPenceresi::numaraIdleri(const QString& eklenecek) {
     QString sql;
     QVariantList degerler;
     if (m_ayar.uyeler) {
-        // A scanned member code is turned back into the stored number first.
-        const QString metin =
-            m_chkBarkod->isChecked() ? widgets::uyeListeNumarasi(eklenecek, true) : eklenecek;
-        sql = QStringLiteral("select id from uye where silindi=false and numara in (?,?,?)");
-        degerler = {metin.trimmed(), metin.rightJustified(13, u'0'), widgets::numaraDegeri(metin)};
+        // The number as typed: trimmed, left-filled to 13 characters, and the whole number its digits give.
+        degerler = {eklenecek.trimmed(), eklenecek.rightJustified(13, u'0'), widgets::numaraDegeri(eklenecek)};
+        // With the reader option also the number read back from a scanned code, so that a stored number typed
+        // unchanged still finds its own member and a scan finds the member it was printed for.
+        if (m_chkBarkod->isChecked())
+            degerler << widgets::uyeListeNumarasi(eklenecek, true) << uyeler::UyeKayit::numaraDonustur(eklenecek);
+        QStringList isaretler;
+        for (qsizetype i = 0; i < degerler.size(); ++i)
+            isaretler << QStringLiteral("?");
+        sql = QStringLiteral("select id from uye where silindi=false and numara in (") + isaretler.join(u',') + u')';
     } else {
         QString kutu = m_txtBarkod->text();
         const QString numara = widgets::kitapListeNumarasi(kutu, m_chkBarkod->isChecked(), false);

@@ -1,6 +1,7 @@
 #include "bulk/uyedegisiklikalanlari.h"
 
 #include "bulk/toplupencereleri.h"
+#include "core/sutunboyu.h"
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/connection.h"
@@ -23,6 +24,7 @@ const QString degisiklikYok = QStringLiteral("Değişiklik yok");
 UyeDegisiklikAlanlari::UyeDegisiklikAlanlari(QWidget* ust, const Secenekler& secenekler)
     : QGroupBox(QStringLiteral("Yapılacak Değişiklikler"), ust) {
     m_cmbSinif = veriKutusu(this, secenekler.sinifAdi);
+    core::sutunSiniri(m_cmbSinif, QStringLiteral("uye"), QStringLiteral("sinif"));
     m_cmbUyeBitis = secimKutusu(this, QStringLiteral("cmbUyeBitis"), {degisiklikYok, QStringLiteral("Değişecek")});
     m_cmbDtBitis = new QDateEdit(this);
     m_cmbDtBitis->setObjectName(QStringLiteral("cmbDtBitis"));

@@ -2,6 +2,7 @@
 #include "catalogue/frmkitapkayit.h"
 
 #include "core/sekmesirasi.h"
+#include "core/sutunboyu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -168,13 +169,16 @@ QWidget* frmKitapKayit::kitapBilgileri() {
     // the inventory number.
     m_txtISBN = kutu(QStringLiteral("txtISBN"), 30, cerceve);
     m_cmbYazar = acilir(QStringLiteral("cmbYazar"), cerceve);
+    core::sutunSiniri(m_cmbYazar, QStringLiteral("kitap"), QStringLiteral("yazari"));
     izgara->addWidget(etiket(QStringLiteral("ISBN"), cerceve), 4, 0);
     izgara->addWidget(m_txtISBN, 4, 1);
     izgara->addWidget(etiket(QStringLiteral("Kitabın Yazarı"), cerceve), 4, 2);
     izgara->addWidget(m_cmbYazar, 4, 3);
 
     m_cmbKitaptur = acilir(QStringLiteral("cmbKitaptur"), cerceve);
+    core::sutunSiniri(m_cmbKitaptur, QStringLiteral("kitap"), QStringLiteral("turu"));
     m_cmbYayinevi = acilir(QStringLiteral("cmbYayinevi"), cerceve);
+    core::sutunSiniri(m_cmbYayinevi, QStringLiteral("kitap"), QStringLiteral("yayinevi"));
     izgara->addWidget(etiket(QStringLiteral("Kitap Türü"), cerceve), 5, 0);
     izgara->addWidget(m_cmbKitaptur, 5, 1);
     izgara->addWidget(etiket(QStringLiteral("Yayın Evi"), cerceve), 5, 2);
@@ -329,6 +333,7 @@ QWidget* frmKitapKayit::rafBilgileri() {
     izgara->setVerticalSpacing(3);
 
     m_cmbDolap = acilir(QStringLiteral("cmbDolap"), cerceve);
+    core::sutunSiniri(m_cmbDolap, QStringLiteral("kitap"), QStringLiteral("dolap"));
     izgara->addWidget(etiket(QStringLiteral("Bulunduğu Dolap"), cerceve), 0, 0);
     izgara->addWidget(m_cmbDolap, 0, 1, 1, 3);
 

@@ -11,6 +11,7 @@
 #include "core/oturum.h"
 #include "core/pencereler.h"
 #include "core/sekmesirasi.h"
+#include "core/sutunboyu.h"
 #include "core/turkce.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
@@ -210,6 +211,11 @@ void frmTahsilat::formOlustur() {
 
     m_txtAciklama = new QPlainTextEdit(frameTahsilat);
     m_txtAciklama->setObjectName(QStringLiteral("txtAciklama"));
+    // The description goes into kasa.bilgi after the member's name and surname, and may get the debt note.
+    core::sutunSiniri(m_txtAciklama, QStringLiteral("kasa"), QStringLiteral("bilgi"),
+                      core::sutunBoyu(QStringLiteral("uye"), QStringLiteral("ad")) +
+                          core::sutunBoyu(QStringLiteral("uye"), QStringLiteral("soyadi")) + 2 +
+                          static_cast<int>(dolasim::borcaEklendiEki().size()));
     m_txtAciklama->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtAciklama->setTabChangesFocus(true);
     m_txtAciklama->setFixedHeight(piksel(600));

@@ -5,6 +5,7 @@
 #include "core/metin.h"
 #include "core/ortakislemler.h"
 #include "core/pencereler.h"
+#include "core/sutunboyu.h"
 #include "mainwindow/ayarotomatikacilis.h"
 #include "mainwindow/ayarsatirlari.h"
 #include "platform/clock/clock.h"
@@ -127,6 +128,7 @@ AyarSayfasi::~AyarSayfasi() {
 QLineEdit* AyarSayfasi::metinKutusu(int indeks) {
     auto* kutu = new QLineEdit(this);
     kutu->setObjectName(sira("txtAyar", indeks));
+    core::sutunSiniri(kutu, QStringLiteral("ayarlar"), QStringLiteral("ayar"));
     kutu->setText(core::Ayarlar::ilkMetin(indeks));
     m_txtAyar[indeks] = kutu;
     return kutu;

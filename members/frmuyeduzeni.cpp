@@ -3,6 +3,7 @@
 #include "members/frmuye.h"
 
 #include "core/sekmesirasi.h"
+#include "core/sutunboyu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -108,6 +109,7 @@ void frmUye::arayuzKur() {
     m_cmbSinif->setObjectName(QStringLiteral("cmbSinif"));
     m_cmbSinif->setEditable(true);
     m_cmbSinif->setInsertPolicy(QComboBox::NoInsert);
+    core::sutunSiniri(m_cmbSinif, QStringLiteral("uye"), QStringLiteral("sinif"));
     m_cmbSinif->setMaximumWidth(piksel(2100));
 
     m_cmbCins = new QComboBox(m_frame1);

@@ -49,14 +49,32 @@ bool uyariSeridi::yanipSoniyor() const {
 }
 
 void uyariSeridi::hataac(const QString& hatamsg) {
+    m_surekli = false;
     m_mesaj->setText(hatamsg);
     // A strip that already blinks keeps its rhythm.
     if (!m_zamanlayici->isActive()) m_zamanlayici->start();
 }
 
+void uyariSeridi::surekliAc(const QString& hatamsg) {
+    m_zamanlayici->stop();
+    m_surekli = true;
+    m_mesaj->setText(hatamsg);
+    show();
+}
+
 void uyariSeridi::hatakapat() {
     m_zamanlayici->stop();
+    m_surekli = false;
     hide();
+}
+
+void uyariSeridi::mousePressEvent(QMouseEvent* olay) {
+    // A notice that stays is cleared by a click on it.
+    if (m_surekli) {
+        hatakapat();
+        return;
+    }
+    QFrame::mousePressEvent(olay);
 }
 
 } // namespace widgets

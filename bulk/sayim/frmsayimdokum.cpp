@@ -325,7 +325,6 @@ void frmSayimDokum::arama(const QString& girilen) {
     m_sonBarkod = girilen;
     const QString numara = sayim::sayimNumarasi(girilen, m_chkBarkodKitap->isChecked());
     m_txtBarkod->setProperty("Tag", numara);
-    m_lblUyari->hatakapat();
     const sayim::Sorgu s = sayim::kopyaSorgusu(numara);
     try {
         core::adoBaglan(m_adoKitap, s.sql, s.parametreler);
@@ -339,7 +338,10 @@ void frmSayimDokum::arama(const QString& girilen) {
     db::Recordset& rs = m_adoKitap.recordset();
     const int adet = rs.recordCount();
     if (adet == 0) {
-        m_lblUyari->hataac(kBulunamadi);
+        // The notice stays until the next unknown code or the librarian clears it: the codes counted after it in
+        // a reader's burst do not hide it.
+        m_lblUyari->surekliAc(kBulunamadi + u' ' + girilen.trimmed());
+        Ui::beep();
         gridBaslangic(0);
         return;
     }
@@ -568,7 +570,9 @@ bool frmSayimDokum::tusIsle(QKeyEvent* olay) {
         if (m_btnGoster->isEnabled()) kitapGoster();
         return true;
     case Qt::Key_Escape:
-        done(QDialog::Rejected);
+        // The first Esc clears a not-found notice; the next closes the window.
+        if (m_lblUyari->isVisible()) m_lblUyari->hatakapat();
+        else done(QDialog::Rejected);
         return true;
     default:
         return false;

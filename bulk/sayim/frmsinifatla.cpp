@@ -2,6 +2,7 @@
 
 #include "core/kalicilik.h"
 #include "core/ortakislemler.h"
+#include "core/sutunboyu.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/ui.h"
@@ -96,6 +97,7 @@ void frmSinifAtla::duzenKur() {
     t->addWidget(new QLabel(QStringLiteral("Mezun Olan Sınıfın Aktarılacağı Grup"), tanim), 2, 0);
     m_txtMezun = new QLineEdit(QStringLiteral("Mezun"), tanim);
     m_txtMezun->setObjectName(QStringLiteral("txtMezun"));
+    core::sutunSiniri(m_txtMezun, QStringLiteral("uye"), QStringLiteral("sinif"));
     t->addWidget(m_txtMezun, 2, 1);
     m_chkMezun = new QCheckBox(QStringLiteral("Mezun Olan Sınıftaki Üyeleri Arşive Gönder"), tanim);
     m_chkMezun->setObjectName(QStringLiteral("chkMezun"));
@@ -238,6 +240,24 @@ QVector<sayim::SinifSatiri> frmSinifAtla::satirlar() const {
     return sonuc;
 }
 
+QStringList frmSinifAtla::sigmayanlar() const {
+    return sayim::sigmayanlar(satirlar(), core::sutunBoyu(QStringLiteral("uye"), QStringLiteral("sinif")));
+}
+
+namespace {
+
+// The rows that cannot be applied, named in a warning.
+void sigmayanlariBildir(const QString& giris, const QStringList& satirlar) {
+    Ui::message(core::programBasligi(),
+                QStringLiteral("Yeni adı %1 karakterden uzun olan sınıflar ")
+                        .arg(core::sutunBoyu(QStringLiteral("uye"), QStringLiteral("sinif"))) +
+                    giris + QStringLiteral(":\r\n") + satirlar.join(QStringLiteral("\r\n")) +
+                    QStringLiteral("\r\nLütfen bu satırları düzenleyiniz veya temizleyiniz."),
+                Ui::Ok, Ui::Icon::Warning);
+}
+
+} // namespace
+
 void frmSinifAtla::onizle() {
     if (m_calisiyor) return;
     const auto hata = [](const QString& metin, QWidget* odak) {
@@ -253,6 +273,8 @@ void frmSinifAtla::onizle() {
     const QVector<sayim::SinifSatiri> s = satirlar();
     for (int i = 0; i < s.size(); ++i)
         m_grid->item(i, 2)->setText(sayim::yeniSinif(s.at(i), enKucuk, enBuyuk, m_txtMezun->text()));
+    const QStringList uzunlar = sigmayanlar();
+    if (!uzunlar.isEmpty()) sigmayanlariBildir(QStringLiteral("uygulanamaz"), uzunlar);
 }
 
 void frmSinifAtla::duzenle() {
@@ -282,6 +304,9 @@ void frmSinifAtla::temizle() {
 
 void frmSinifAtla::uygula() {
     if (m_calisiyor) return;
+    // Nothing is written while a row's new class would not fit the member's class column.
+    const QStringList uzunlar = sigmayanlar();
+    if (!uzunlar.isEmpty()) return sigmayanlariBildir(QStringLiteral("olduğu için değişiklikler uygulanmadı"), uzunlar);
     const QString soru = m_lblDegisiklik->text() + QStringLiteral("\r\nİşleme devam ederseniz çok sayıda kayıt etkilenecek"
                                                                   "\r\nDevam etmek istiyormusunuz?");
     if (Ui::message(core::programBasligi(), soru, Ui::Yes | Ui::No, Ui::Icon::Critical) != Ui::Yes) return;

@@ -56,6 +56,8 @@ protected:
 private:
     void duzenKur();
     QVector<sayim::SinifSatiri> satirlar() const;
+    // The rows whose new class the member's class column cannot hold, one a line; empty when every row fits.
+    QStringList sigmayanlar() const;
     bool tusIsle(QKeyEvent* olay);
     db::Connection& baglanti();
 

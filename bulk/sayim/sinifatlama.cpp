@@ -69,6 +69,14 @@ bool uygulanacak(const SinifSatiri& satir) {
     return !satir.yeni.isEmpty() && satir.yeni != satir.sinif && satir.yeni != degisiklikYok();
 }
 
+QStringList sigmayanlar(const QVector<SinifSatiri>& satirlar, int boyut) {
+    QStringList l;
+    for (const SinifSatiri& s : satirlar) {
+        if (uygulanacak(s) && s.yeni.trimmed().size() > boyut) l << s.sinif + QStringLiteral("==>") + s.yeni.trimmed();
+    }
+    return l;
+}
+
 int sinifAtlat(db::Connection& cn, const QVector<SinifSatiri>& satirlar, std::optional<int> enBuyuk, bool arsivle,
                const std::function<void(int)>& adim) {
     db::Transaction islem(cn);

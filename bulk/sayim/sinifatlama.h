@@ -38,6 +38,10 @@ QString yeniSinif(const SinifSatiri& satir, int enKucuk, int enBuyuk, const QStr
 // Whether a row's planned text is applied: not empty, not "Değişiklik Yok" and not the class text itself.
 bool uygulanacak(const SinifSatiri& satir);
 
+// The applied rows whose new text, as the apply writes it (trimmed), is longer than `boyut` characters, each as
+// "class==>new text", in the rows' order.
+QStringList sigmayanlar(const QVector<SinifSatiri>& satirlar, int boyut);
+
 // Applies the rows in order, in one transaction: each applied row moves the members of its class (not
 // soft-deleted, not archived, not moved yet in this pass) to its new text and marks them moved; with arsivle the
 // rows whose level is enBuyuk also archive those members. The guard is cleared at the end. adim(i) runs after

@@ -309,4 +309,14 @@ bool Ui::startProgram(const QString& program, const QStringList& arguments, cons
     return QProcess::startDetached(program, arguments, workingDirectory);
 }
 
+void Ui::beep() {
+    Request request;
+    request.kind = Kind::Beep;
+    if (hasAnswerer()) {
+        ask(request);
+        return;
+    }
+    QApplication::beep();
+}
+
 } // namespace platform

@@ -47,7 +47,8 @@ public:
         OpenDocument, // open a file with the desktop's default program
         StartProgram, // start a program detached
         Print,        // a print job: the print dialog, or the default printer without it
-        Choice        // a choice among listed texts
+        Choice,       // a choice among listed texts
+        Beep          // the warning sound
     };
 
     // What was asked, as the answerer sees it.
@@ -138,6 +139,9 @@ public:
     // shell). A program given by a relative path or a bare name is refused (false) and nothing is asked.
     static bool startProgram(const QString& program, const QStringList& arguments = QStringList(),
                              const QString& workingDirectory = QString());
+
+    // Sounds the warning beep (what a warning box sounds as it opens). An answerer only records it.
+    static void beep();
 
     // The button a box answers on Enter: the given default when it is offered, else the first button of the
     // box (the first offered of Ok, Yes, Abort, Retry, No, Ignore, Cancel).

@@ -52,7 +52,8 @@ Ui::Answer UiKaydedici::respond(const Ui::Request& request) {
     switch (request.kind) {
     case Ui::Kind::OpenUrl:
     case Ui::Kind::OpenDocument:
-    case Ui::Kind::StartProgram: {
+    case Ui::Kind::StartProgram:
+    case Ui::Kind::Beep: {
         Ui::Answer done;
         done.accepted = m_actionsSucceed;
         return done;

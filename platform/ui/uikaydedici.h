@@ -13,7 +13,8 @@
 // text with OK, a choice box the item it starts on, a file, folder or colour dialog is cancelled, a print job
 // is cancelled (answerText(pdf) writes a
 // job to that PDF file). Opening an address or a file and starting a
-// program never take a scripted answer: they succeed, or fail after setActionsSucceed(false).
+// program never take a scripted answer: they succeed, or fail after setActionsSucceed(false). A beep is only
+// recorded.
 #include "platform/ui/ui.h"
 
 #include <QList>

@@ -2,6 +2,7 @@
 // basket, lend and return, removal, clearing), the password check, the delete with its copy sweep, and a failing
 // write.
 #include "bulk/toplusilpenceresi.h"
+#include "core/ean13.h"
 #include "core/gridgenislik.h"
 #include "core/md5.h"
 #include "toplutesti.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include <QWindow>
 
 using platform::Ui;
 using namespace toplutest;
@@ -229,6 +232,54 @@ TEST_F(TopluSil, MemberMarksByNumberClassAndBasketAndTheDelete) {
     EXPECT_EQ(isaret(QStringLiteral("uye"), b), 2);
     EXPECT_EQ(liste(w).keys(), QStringList{QStringLiteral("124")});
     resimKaydet(*w, QStringLiteral("frmTopluUyeSil"));
+}
+
+// With the reader option the number as typed is looked up beside the number read back from a scanned code, so a
+// stored number typed unchanged finds its own member and never the one whose number it starts with.
+TEST_F(TopluSil, TheReaderOptionStillFindsTheNumberAsTyped) {
+    const int on2 = uye(QStringLiteral("12"), QStringLiteral("On İki"), QStringLiteral("5-A"));
+    const int yuz23 = uye(QStringLiteral("123"), QStringLiteral("Yüz Yirmi Üç"), QStringLiteral("5-A"));
+    auto* w = ac<frmTopluUyeSil>("frmTopluUyeSil");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->chkBarkod()->setChecked(true);
+    w->txtBarkod()->setFocus();
+    const auto okut = [&](const QString& metin) {
+        for (const QChar c : metin)
+            QTest::keyClick(w->windowHandle(), c.toLatin1());
+        QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    };
+
+    okut(QStringLiteral("123"));
+    EXPECT_EQ(isaret(QStringLiteral("uye"), yuz23), 1);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), on2), 0);
+    EXPECT_EQ(liste(w).keys(), QStringList{QStringLiteral("123")});
+    okut(QStringLiteral("12"));
+    EXPECT_EQ(isaret(QStringLiteral("uye"), on2), 1);
+
+    // A scanned code is read back to its member.
+    calistir(QStringLiteral("update uye set silinecek=0"));
+    QString numara = QStringLiteral("123");
+    const QString kod = core::ean13Tamamla(numara);
+    okut(kod);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), yuz23), 1);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), on2), 0);
+    EXPECT_EQ(ui->count(), 0);
+
+    // The code read as typed is another member's number: two matches, nothing is listed.
+    calistir(QStringLiteral("update uye set silinecek=0"));
+    const int kodNumarali = uye(QString::number(kod.toLongLong()), QStringLiteral("Kod"), QStringLiteral("5-A"));
+    okut(kod);
+    EXPECT_EQ(ui->last().text, "Birden fazla kayıt bulundu. Üye numaralarını kontrol ediniz veya Üye Bul ekranından "
+                               "seçiniz");
+    EXPECT_EQ(isaret(QStringLiteral("uye"), yuz23), 0);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), kodNumarali), 0);
+    // Without the option only the number as typed counts.
+    w->chkBarkod()->setChecked(false);
+    w->txtBarkod()->setFocus();
+    okut(kod);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), kodNumarali), 1);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), yuz23), 0);
 }
 
 TEST_F(TopluSil, ADeletedUserRowWithTheRightPasswordIsRefused) {

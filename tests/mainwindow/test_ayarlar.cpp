@@ -13,6 +13,7 @@
 #include "mainwindow/ayarsayfasi.h"
 #include "platform/clock/clock.h"
 #include "platform/db/connection.h"
+#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uikaydedici.h"
@@ -300,7 +301,13 @@ TEST_F(AyarTest, StoredTextsReadBackByTheirKindsAndNullRowsLeaveTheControls) {
 TEST_F(AyarTest, AFailedSaveShowsTheErrorBoxAndLeavesTheTableAsItWas) {
     platform::UiKaydedici ui;
     AyarSayfasi sayfa;
-    sayfa.txtAyar(0)->setText(QString(300, u'x')); // longer than the value column
+    {
+        // Every write of the settings table fails inside the engine.
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        cn.database()->exec(QStringLiteral("CREATE TRIGGER kilitli BEFORE INSERT ON ayarlar BEGIN "
+                                           "SELECT RAISE(ABORT, 'kilitli'); END"));
+    }
     QSignalSpy girilmedi(&sayfa, &AyarSayfasi::ayarlarGirilmedi);
     EXPECT_FALSE(sayfa.kaydet());
     EXPECT_TRUE(satirlar().empty());

@@ -134,16 +134,17 @@ TEST_F(SayimTest, LookupTicksOffByTypedAndScannedCodes) {
     for (const Durum& d : durumlar) {
         calistir(QStringLiteral("update kodlist set sayimlistesi=false"));
         w->gridBaslangic(-1);
+        w->lblUyari()->hatakapat();
         w->chkBarkodKitap()->setChecked(d.okuyucu);
         tara(w, QString::fromLatin1(d.giris));
         const QString ad = QString::fromLatin1(d.giris) + (d.okuyucu ? " reader" : "");
         EXPECT_EQ(sayilanlar(), d.bulunur ? QList<int>{m_k1} : QList<int>{}) << ad.toStdString();
-        EXPECT_EQ(w->lblUyari()->yanipSoniyor(), !d.bulunur) << ad.toStdString();
+        EXPECT_EQ(w->lblUyari()->isVisible(), !d.bulunur) << ad.toStdString();
         EXPECT_TRUE(w->txtBarkod()->text().isEmpty());
         EXPECT_EQ(w->model(0)->rowCount(), 0);
     }
-    EXPECT_EQ(m_ui->count(), 0) << "a code that is not found shows no box";
-    EXPECT_EQ(w->lblUyari()->mesaj()->text(), QStringLiteral("Kitap kayıtlı değil."));
+    EXPECT_TRUE(m_ui->requests(Ui::Kind::Message).isEmpty()) << "a code that is not found shows no box";
+    EXPECT_EQ(w->lblUyari()->mesaj()->text(), QStringLiteral("Kitap kayıtlı değil. 000000000101"));
 }
 
 TEST_F(SayimTest, SingleAndThreeCopyTitlesRescanAndTakeOut) {
@@ -234,10 +235,11 @@ TEST_F(SayimTest, ReaderBurstsLoseMergeAndRepeatNothing) {
         EXPECT_EQ(sayilanlar(), (QList<int>{m_k1, m_c1})) << ne;
         EXPECT_EQ(gridKopyalari(w, 1), (QList<int>{m_k1, m_c1})) << ne;
         EXPECT_EQ(bilgi(w), QStringLiteral("2 Adet Kayıt listeleniyor")) << ne;
-        EXPECT_TRUE(w->lblUyari()->yanipSoniyor()) << ne;
+        EXPECT_TRUE(w->lblUyari()->isVisible()) << ne;
+        EXPECT_EQ(w->lblUyari()->mesaj()->text(), QStringLiteral("Kitap kayıtlı değil. 888")) << ne;
         EXPECT_TRUE(w->txtBarkod()->text().isEmpty()) << ne;
         EXPECT_EQ(QApplication::focusWidget(), w->txtBarkod()) << ne;
-        EXPECT_EQ(m_ui->count(), 0) << ne;
+        EXPECT_TRUE(m_ui->requests(Ui::Kind::Message).isEmpty()) << ne;
     };
 
     // Typed key by key with no waits.
@@ -264,6 +266,53 @@ TEST_F(SayimTest, ReaderBurstsLoseMergeAndRepeatNothing) {
     QCoreApplication::sendPostedEvents(pencere);
     QCoreApplication::processEvents();
     denetle("posted");
+}
+
+// A code that finds no book: the notice shows at once with the warning beep and the code, stays while known codes
+// are counted, gives way to the next unknown code, and goes with Esc or a click on it.
+TEST_F(SayimTest, TheNotFoundNoticeStaysUntilClearedOrReplaced) {
+    frmSayimDokum* w = ac();
+    QWindow* pencere = w->windowHandle();
+    ASSERT_NE(pencere, nullptr);
+    const auto okut = [&](const QString& kod) {
+        for (const QChar c : kod)
+            QTest::keyClick(pencere, c.toLatin1());
+        QTest::keyClick(pencere, Qt::Key_Return);
+    };
+    widgets::uyariSeridi* serit = w->lblUyari();
+    const auto bipler = [&] { return m_ui->requests(Ui::Kind::Beep).size(); };
+
+    // A reader's burst: the unknown code between known ones, with no pause.
+    for (const char* kod : {"101", "999", "103"})
+        okut(QString::fromLatin1(kod));
+    EXPECT_TRUE(serit->isVisible());
+    EXPECT_EQ(serit->mesaj()->text(), "Kitap kayıtlı değil. 999");
+    EXPECT_EQ(bipler(), 1);
+    EXPECT_EQ(sayilanlar(), (QList<int>{m_k1, m_c1}));
+    // It stays without blinking, also past the next known code.
+    QTest::qWait(650);
+    okut(QStringLiteral("101"));
+    EXPECT_TRUE(serit->isVisible());
+    EXPECT_TRUE(m_ui->requests(Ui::Kind::Message).isEmpty());
+
+    // The next unknown code takes its place.
+    okut(QStringLiteral("888"));
+    EXPECT_EQ(serit->mesaj()->text(), "Kitap kayıtlı değil. 888");
+    EXPECT_EQ(bipler(), 2);
+    // Esc clears it and leaves the window open; the next Esc closes the window.
+    QTest::keyClick(pencere, Qt::Key_Escape);
+    EXPECT_FALSE(serit->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    // A click on it clears it too.
+    okut(QStringLiteral("777"));
+    EXPECT_TRUE(serit->isVisible());
+    QTest::mouseClick(serit->mesaj(), Qt::LeftButton);
+    EXPECT_FALSE(serit->isVisible());
+    okut(QStringLiteral("666"));
+    ekranGoruntusuKaydet(*w, QStringLiteral("frmSayimDokum_bulunamadi"));
+    QTest::keyClick(pencere, Qt::Key_Escape);
+    QTest::keyClick(pencere, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 }
 
 // The finishing entries on lent, lost, counted and deleted copies and titles marked 2 and Null.

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 
 using platform::Ui;
 
@@ -251,6 +252,60 @@ TEST_F(SinifAtlaTest, AnUnreadableClassListShowsTheErrorBox) {
     EXPECT_EQ(m_ui->last().title, QStringLiteral("Hata"));
     EXPECT_EQ(w->gridSiniflar()->rowCount(), 0);
     EXPECT_EQ(w->cmbEnBuyuk()->currentIndex(), -1);
+}
+
+// A new class text longer than the member's class column: the preview names its row, the apply refuses it and
+// changes nothing; the graduate group box takes no more than the column.
+TEST_F(SinifAtlaTest, ClassTextsLongerThanTheColumnAreNamedAndRefused) {
+    const int fen = uyeEkle(QStringLiteral("9-Fen Bil."));
+    const int a12 = uyeEkle(QStringLiteral("12-A"));
+    frmSinifAtla* w = ac();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QWindow* pencere = w->windowHandle();
+    sinirlar(w, 9, 12);
+    w->txtMezun()->clear();
+    w->txtMezun()->setFocus();
+    for (const QChar c : QStringLiteral("Mezunlar 2024"))
+        QTest::keyClick(pencere, c.toLatin1());
+    EXPECT_EQ(w->txtMezun()->text(), QStringLiteral("Mezunlar 2"));
+
+    QTest::keyClick(pencere, Qt::Key_F2);
+    EXPECT_EQ(yeniler(w, {"12-A", "9-Fen Bil."}), (QStringList{"Mezunlar 2", "10-Fen Bil."}));
+    ASSERT_EQ(m_ui->count(), 1);
+    EXPECT_EQ(m_ui->last().icon, Ui::Icon::Warning);
+    EXPECT_EQ(m_ui->last().text, QStringLiteral("Yeni adı 10 karakterden uzun olan sınıflar uygulanamaz:\r\n"
+                                                 "9-Fen Bil.==>10-Fen Bil.\r\n"
+                                                 "Lütfen bu satırları düzenleyiniz veya temizleyiniz."));
+    ekranGoruntusuKaydet(*w, QStringLiteral("frmSinifAtla_uzun"));
+
+    // A row edited by hand beyond the column is refused as well; nothing is asked and nothing changes.
+    w->gridSiniflar()->setCurrentCell(satir(w, QStringLiteral("12-A")), 2);
+    m_ui->answerText(QStringLiteral("Mezunlar 2024"));
+    QTest::keyClick(pencere, Qt::Key_F5);
+    m_ui->clear();
+    QTest::keyClick(pencere, Qt::Key_F6);
+    ASSERT_EQ(m_ui->count(), 1);
+    EXPECT_EQ(m_ui->last().icon, Ui::Icon::Warning);
+    EXPECT_EQ(m_ui->last().text, QStringLiteral("Yeni adı 10 karakterden uzun olan sınıflar olduğu için değişiklikler "
+                                                 "uygulanmadı:\r\n12-A==>Mezunlar 2024\r\n9-Fen Bil.==>10-Fen Bil.\r\n"
+                                                 "Lütfen bu satırları düzenleyiniz veya temizleyiniz."));
+    EXPECT_EQ(sinifi(fen), QStringLiteral("9-Fen Bil."));
+    EXPECT_EQ(sinifi(a12), QStringLiteral("12-A"));
+    EXPECT_TRUE(degisiklik().isEmpty());
+
+    // Shortened by hand, both go through.
+    m_ui->answerText(QStringLiteral("Mezun 2024"));
+    QTest::keyClick(pencere, Qt::Key_F5);
+    w->gridSiniflar()->setCurrentCell(satir(w, QStringLiteral("9-Fen Bil.")), 2);
+    m_ui->answerText(QStringLiteral("10-Fen B."));
+    QTest::keyClick(pencere, Qt::Key_F5);
+    m_ui->clear();
+    m_ui->answerButton(Ui::Yes);
+    QTest::keyClick(pencere, Qt::Key_F6);
+    EXPECT_EQ(m_ui->last().text, QStringLiteral(" 2 adet sınıfta değişiklik yapıldı"));
+    EXPECT_EQ(sinifi(fen), QStringLiteral("10-Fen B."));
+    EXPECT_EQ(sinifi(a12), QStringLiteral("Mezun 2024"));
 }
 
 } // namespace
