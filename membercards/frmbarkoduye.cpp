@@ -521,8 +521,12 @@ void frmBarkodUye::sepetAl() {
 void frmBarkodUye::Hizli() {
     uyekartlari::HizliEklemeAyari ayar;
     ayar.anahtar = QStringLiteral("\\Settings\\BarkodUye");
-    ayar.ean13Gir = m_chkBos->isChecked();
-    m_chkBos->setChecked(false);
+    // The blank box, ticked, makes the run enter EAN-13 codes; it is cleared once the range is accepted.
+    ayar.kabulEdildi = [this] {
+        const bool ean13 = m_chkBos->isChecked();
+        m_chkBos->setChecked(false);
+        return ean13;
+    };
     uyekartlari::hizliEkle(ayar, m_frameBar, [this](bool aktif) { enableDrm(aktif); },
                            [this](const QString& numara) {
                                m_txtBarkod->setText(numara);

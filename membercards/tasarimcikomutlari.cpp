@@ -254,13 +254,14 @@ widgets::IsSonucu hizliEkle(const HizliEklemeAyari& ayar, widgets::frameBar* cer
         return widgets::IsSonucu::Hata;
     }
     core::regSayiYaz(core::Hive::CurrentUser, anahtar, QStringLiteral("SonDeger"), static_cast<qint32>(E));
+    const bool ean13Gir = ayar.kabulEdildi && ayar.kabulEdildi();
 
     const qint64 F = static_cast<qint64>(std::nearbyint(*S));
     const int N = static_cast<int>(E - F + 1);
     auto numara = [&](int i) {
         const qint64 sayi = F + i - 1; // 64-bit: a range ending at the largest number ends normally
         QString metin = QString::number(sayi);
-        if (ayar.ean13Gir) metin = core::ean13Tamamla(metin);
+        if (ean13Gir) metin = core::ean13Tamamla(metin);
         ekle(metin);
     };
     if (!cerceve) {

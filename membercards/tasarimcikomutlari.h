@@ -20,14 +20,17 @@ class KartListesiModeli;
 QString tasarimciTusu(int tus, Qt::KeyboardModifiers degistiriciler);
 
 struct HizliEklemeAyari {
-    QString anahtar;          // the registry key below regKok: "\Settings\KimlikUye" or "\Settings\BarkodUye"
-    bool ean13Gir = false;    // each number is entered as its EAN-13 code (label window with chkBos ticked)
+    QString anahtar; // the registry key below regKok: "\Settings\KimlikUye" or "\Settings\BarkodUye"
+    // Runs once the range is accepted, before its first number: the window unticks its blank box and answers
+    // whether each number is entered as its EAN-13 code (the label window, when the box was ticked).
+    std::function<bool()> kabulEdildi;
 };
 
 // The quick range: asks for the start (proposing the number after SonDeger) and the end, refuses an end below
-// the start or more than 250 above it, keeps the end in SonDeger and enters every number from the start to
-// the end through ekle (which writes it into the number box and runs the add command), under the progress
-// frame. Numbers are 32-bit; a range may end at the largest. Answers what the run did (Hata when nothing ran).
+// the start or more than 250 above it, keeps the end in SonDeger, runs kabulEdildi and enters every number
+// from the start to the end through ekle (which writes it into the number box and runs the add command), under
+// the progress frame. A cancelled or refused range ends before kabulEdildi. Numbers are 32-bit; a range may
+// end at the largest. Answers what the run did (Hata when nothing ran).
 widgets::IsSonucu hizliEkle(const HizliEklemeAyari& ayar, widgets::frameBar* cerceve,
                             const std::function<void(bool)>& enableDrm, const std::function<void(const QString&)>& ekle);
 

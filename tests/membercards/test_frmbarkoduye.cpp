@@ -498,6 +498,50 @@ TEST_F(BarkodUyeTest, TheQuickRangeWithBlankTickedEntersEan13CodesAndTheTickedRo
     widgets::setExcelKlasoru(QString());
 }
 
+TEST_F(BarkodUyeTest, BothDesignersUntickTheBlankBoxOnlyOnceTheRangeIsAccepted) {
+    uye(QStringLiteral("5"), QStringLiteral("Beş"), QStringLiteral("A"));
+    frmBarkodUye* etiket = pencere();
+    frmUyeKimlik* kart = tasarimci();
+    struct Tasarimci {
+        QWidget* w;
+        QCheckBox* chkBos;
+        int (*satirlar)(QWidget*);
+    };
+    const Tasarimci tasarimcilar[] = {
+        {etiket, etiket->chkBos(), [](QWidget* w) { return static_cast<frmBarkodUye*>(w)->listeVerisi().satirSayisi(); }},
+        {kart, kart->chkBos(), [](QWidget* w) { return static_cast<frmUyeKimlik*>(w)->listeVerisi().satirSayisi(); }},
+    };
+    // Cancel, a start that is no number, a cancelled end, an end below the start, a range too long.
+    const QString iptal = QStringLiteral("<Esc>");
+    const QList<QStringList> vazgecilenler = {{iptal}, {QStringLiteral("abc")}, {QStringLiteral("5"), iptal},
+                                              {QStringLiteral("100"), QStringLiteral("99")},
+                                              {QStringLiteral("100"), QStringLiteral("351")}};
+    for (const Tasarimci& t : tasarimcilar) {
+        SCOPED_TRACE(t.w->objectName().toStdString());
+        t.w->activateWindow();
+        QCoreApplication::processEvents();
+        for (const QStringList& cevaplar : vazgecilenler) {
+            SCOPED_TRACE(cevaplar.join(u' ').toStdString());
+            t.chkBos->setChecked(true);
+            m_ui->clear();
+            for (const QString& c : cevaplar) {
+                if (c == iptal) m_ui->answerCancel();
+                else m_ui->answerText(c);
+            }
+            QTest::keyClick(t.w->windowHandle(), Qt::Key_F10);
+            EXPECT_GE(m_ui->requests(Ui::Kind::Input).size(), 1) << "F10 asks for the range";
+            EXPECT_TRUE(t.chkBos->isChecked()) << "nothing was accepted: the next add is still a blank one";
+            EXPECT_EQ(t.satirlar(t.w), 0);
+            EXPECT_EQ(m_ui->unusedAnswers(), 0);
+        }
+        m_ui->clear();
+        m_ui->answerText(QStringLiteral("5")).answerText(QStringLiteral("5"));
+        QTest::keyClick(t.w->windowHandle(), Qt::Key_F10);
+        EXPECT_FALSE(t.chkBos->isChecked()) << "an accepted range unticks the box";
+        EXPECT_EQ(t.satirlar(t.w), 1);
+    }
+}
+
 TEST_F(BarkodUyeTest, UbarkodOpensTheDesignerAndClosingShowsTheMainWindow) {
     anapencere::anaPencereyiKaydet();
     auto* ana = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
