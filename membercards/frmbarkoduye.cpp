@@ -80,14 +80,20 @@ void uyar(const QString& metin, QWidget* odak) {
 }
 
 // The member lookup of this window: a live, non-archived member whose number is the typed or the padded text,
-// or whose number's value is the typed value; the lowest id of several. Every text reaches the query as a value.
+// or whose number's value is the typed value; the lowest id of several. A text that does not start with a digit
+// has no value of its own ("XYZ" is not 0) and is matched only as typed. Every text reaches the query as a value.
 std::optional<ListeSatiri> etiketUyesiBul(const QString& kirpik, const QString& dolgulu, const QString& deger) {
     db::Connection cn;
     cn.open(core::baglantiCumlesi());
     db::Recordset rs;
-    rs.open(QStringLiteral("select top 1 id, numara, ad, soyadi, sinif from uye where silindi=false and arsiv=false "
-                           "and (numara=? or numara=? or val(numara)=?) order by id"),
-            cn, db::CursorType::ForwardOnly, db::LockType::ReadOnly, {kirpik, dolgulu, db::jet::val(deger)});
+    const QString alanlar = QStringLiteral("select top 1 id, numara, ad, soyadi, sinif from uye "
+                                           "where silindi=false and arsiv=false ");
+    if (!kirpik.isEmpty() && kirpik.front() >= u'0' && kirpik.front() <= u'9')
+        rs.open(alanlar + QStringLiteral("and (numara=? or numara=? or val(numara)=?) order by id"), cn,
+                db::CursorType::ForwardOnly, db::LockType::ReadOnly, {kirpik, dolgulu, db::jet::val(deger)});
+    else
+        rs.open(alanlar + QStringLiteral("and numara=? order by id"), cn, db::CursorType::ForwardOnly,
+                db::LockType::ReadOnly, {kirpik});
     if (rs.eof()) return std::nullopt;
     auto alan = [&rs](const char* ad) {
         const QVariant v = rs.value(QString::fromLatin1(ad));

@@ -542,6 +542,42 @@ TEST_F(BarkodUyeTest, BothDesignersUntickTheBlankBoxOnlyOnceTheRangeIsAccepted) 
     }
 }
 
+TEST_F(BarkodUyeTest, ATextWithoutALeadingDigitMatchesOnlyAsTypedAndBlanksAddNothing) {
+    const int idA7 = uye(QStringLiteral("A7"), QStringLiteral("Ayşe"), QStringLiteral("Yedi"), QStringLiteral("7-A"));
+    const int id12 = uye(QStringLiteral("12"), QStringLiteral("On"), QStringLiteral("İki"), QStringLiteral("7-A"));
+    frmBarkodUye* w = pencere();
+    struct Adim {
+        const char* metin;
+        const char* mesaj;  // the warning, or nullptr
+        QString satir;      // the row the add wrote ("": nothing added)
+    };
+    const QString a7 = QString::number(idA7) + QStringLiteral("|00000000000A7|Ayşe|Yedi|7-A|1|R|Sil");
+    const Adim adimlar[] = {
+        {"XYZ", nullptr, QStringLiteral("-1|0000000000XYZ|Düzenle|Düzenle|Düzenle|1|R|Sil")},
+        {"   ", "Lütfen üye numarasını giriniz", QString()},
+        {"", "Lütfen üye numarasını giriniz", QString()},
+        {"A7", nullptr, a7},
+        {"0012", nullptr, QString::number(id12) + QStringLiteral("|0000000000012|On|İki|7-A|1|R|Sil")},
+    };
+    int satirlar = 0;
+    for (const Adim& a : adimlar) {
+        SCOPED_TRACE(a.metin);
+        m_ui->clear();
+        ekle(w, QString::fromUtf8(a.metin));
+        const auto mesajlar = m_ui->requests(Ui::Kind::Message);
+        if (a.mesaj) {
+            ASSERT_EQ(mesajlar.size(), 1);
+            EXPECT_EQ(mesajlar[0].text, QString::fromUtf8(a.mesaj));
+        } else {
+            EXPECT_TRUE(mesajlar.isEmpty());
+        }
+        if (!a.satir.isEmpty()) ++satirlar;
+        ASSERT_EQ(w->listeVerisi().satirSayisi(), satirlar);
+        if (!a.satir.isEmpty()) EXPECT_EQ(satir(w, satirlar), a.satir);
+    }
+    EXPECT_EQ(w->baskimiktar(), 3);
+}
+
 TEST_F(BarkodUyeTest, UbarkodOpensTheDesignerAndClosingShowsTheMainWindow) {
     anapencere::anaPencereyiKaydet();
     auto* ana = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
