@@ -9,6 +9,7 @@
 #include "core/metin.h"
 #include "core/tekbasis.h"
 #include "widgets/framebar.h"
+#include "widgets/kutudanayrilis.h"
 
 #include <QAction>
 #include <QApplication>
@@ -387,7 +388,7 @@ bool frmBarkodYap::eventFilter(QObject* nesne, QEvent* olay) {
         }
     }
     if (olay->type() == QEvent::FocusOut) {
-        if (auto* kutu = qobject_cast<QLineEdit*>(nesne); kutu && m_ayarHazir)
+        if (auto* kutu = qobject_cast<QLineEdit*>(nesne); kutu && m_ayarHazir && widgets::kutudanAyrildi(olay, kutu))
             kutuBirakildi(kutu, QApplication::focusWidget());
     }
     if (olay->type() == QEvent::FocusIn) {

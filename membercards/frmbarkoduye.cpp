@@ -21,6 +21,7 @@
 #include "platform/ui/ui.h"
 #include "widgets/excelyaz.h"
 #include "widgets/framebar.h"
+#include "widgets/kutudanayrilis.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -576,7 +577,8 @@ bool frmBarkodUye::eventFilter(QObject* nesne, QEvent* olay) {
     if (tur == QEvent::FocusIn && nesne == m_txtBrkdEn) m_udBrkdEn->setEnCok(std::nearbyint(sayi(m_txtEn)));
     if (tur == QEvent::FocusIn && nesne == m_txtBrkdBoy) m_udBrkdBoy->setEnCok(std::nearbyint(sayi(m_txtBoy)));
     if (tur == QEvent::FocusOut && !m_yukleniyor) {
-        if (auto* kutu = qobject_cast<QLineEdit*>(nesne)) kutuBirakildi(kutu);
+        auto* kutu = qobject_cast<QLineEdit*>(nesne);
+        if (kutu && widgets::kutudanAyrildi(olay, kutu)) kutuBirakildi(kutu);
     }
     if (tur == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);

@@ -11,6 +11,7 @@
 #include "platform/excel/excelokuyucu.h"
 #include "reports/frmrapor.h"
 #include "reports/frmraporortami.h"
+#include "support/kutudanayrilis.h"
 #include "support/pdfokuma.h"
 #include "widgets/excelyaz.h"
 
@@ -576,6 +577,23 @@ TEST_F(BarkodUyeTest, ATextWithoutALeadingDigitMatchesOnlyAsTypedAndBlanksAddNot
         if (!a.satir.isEmpty()) EXPECT_EQ(satir(w, satirlar), a.satir);
     }
     EXPECT_EQ(w->baskimiktar(), 3);
+}
+
+TEST_F(BarkodUyeTest, ABoxIsCheckedWhenTheFocusGoesToAnotherControlNotToAnotherWindowOrAPopup) {
+    frmBarkodUye* w = pencere();
+    const testdestek::KutuAdimlari a = testdestek::kutudanAyril(w->kutu(QStringLiteral("txtBrkdEn")), QStringLiteral("20"));
+    ASSERT_TRUE(a.etkinlesti);
+    EXPECT_EQ(a.yazilan, QStringLiteral("20"));
+    // Another window to the front and back, a menu over the box: the box keeps what was typed, without a word.
+    EXPECT_EQ(a.baskaPencerede, QStringLiteral("20"));
+    EXPECT_EQ(a.geriDonunce, QStringLiteral("20"));
+    EXPECT_TRUE(a.odakKutuda);
+    EXPECT_EQ(a.menuKapaninca, QStringLiteral("20"));
+    EXPECT_EQ(m_ui->count(), 0);
+    EXPECT_EQ(w->hesap().kutuEn, 1700) << "the layout uses 30 mm meanwhile";
+    // Tab to the next control of the window: the box is checked and the label width raised to the minimum.
+    EXPECT_TRUE(a.odakGitti);
+    EXPECT_EQ(a.sekmeyleCikinca, QStringLiteral("30"));
 }
 
 TEST_F(BarkodUyeTest, UbarkodOpensTheDesignerAndClosingShowsTheMainWindow) {
