@@ -273,7 +273,6 @@ void frmBarkodYap::bar_ButtonClick(const QString& anahtar) {
     if (anahtar == QLatin1String("kaydet")) {
         ayarKaydet();
     } else if (anahtar == QLatin1String("temizle")) {
-        if (m_liste->satirSayisi() == 0) return;
         m_liste->temizle();
         if (m_liste->satirSayisi() == 0) sayfaHesapla();
     } else if (anahtar == QLatin1String("barkod")) {

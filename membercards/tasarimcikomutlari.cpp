@@ -124,6 +124,8 @@ void uyeleriYukle(const UyeYuku& uyeler, bool sepet, int beklemeMs, widgets::fra
                   KartListesiModeli* model, const std::function<void(bool)>& enableDrm,
                   const std::function<void(const QString&)>& ekle) {
     model->topluEklemeBasla();
+    // A class load leaves the window usable between two members; the basket load switches the list panel off.
+    const std::function<void(bool)> pencereDurumu = sepet ? enableDrm : [](bool) {};
     cerceve->calistir(
         static_cast<int>(uyeler.size()),
         [&](int i) {
@@ -131,7 +133,7 @@ void uyeleriYukle(const UyeYuku& uyeler, bool sepet, int beklemeMs, widgets::fra
             if (!numara.trimmed().isEmpty()) ekle(numara);
             if (!sepet && beklemeMs > 0) QThread::msleep(static_cast<unsigned long>(beklemeMs));
         },
-        enableDrm,
+        pencereDurumu,
         [&](int i) {
             const QString numara = uyeler.at(i - 1).first.trimmed();
             const QString isim = uyeler.at(i - 1).second.trimmed();

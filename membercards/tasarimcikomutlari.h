@@ -43,7 +43,8 @@ UyeYuku sinifYuku(const QString& sinif, const QString& hataKodu);
 // The operation basket: the marked live members ("İşlem Sepeti Boş" when none). Empty: nothing to load.
 UyeYuku sepetYuku(const QString& hataKodu);
 // Adds every member of a load through ekle under the progress frame (a class load pauses beklemeMs after each
-// member); a member without a number is passed over. The grid over model hears of the new rows once, at the end.
+// member); a member without a number is passed over. Only a basket load switches the window's controls off
+// through enableDrm; a class load leaves them on. The grid over model hears of the new rows once, at the end.
 void uyeleriYukle(const UyeYuku& uyeler, bool sepet, int beklemeMs, widgets::frameBar* cerceve,
                   KartListesiModeli* model, const std::function<void(bool)>& enableDrm,
                   const std::function<void(const QString&)>& ekle);

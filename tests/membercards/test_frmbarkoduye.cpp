@@ -14,6 +14,7 @@
 #include "support/kutudanayrilis.h"
 #include "support/pdfokuma.h"
 #include "widgets/excelyaz.h"
+#include "widgets/framebar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,9 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using platform::Ui;
@@ -594,6 +597,56 @@ TEST_F(BarkodUyeTest, ABoxIsCheckedWhenTheFocusGoesToAnotherControlNotToAnotherW
     // Tab to the next control of the window: the box is checked and the label width raised to the minimum.
     EXPECT_TRUE(a.odakGitti);
     EXPECT_EQ(a.sekmeyleCikinca, QStringLiteral("30"));
+}
+
+TEST_F(BarkodUyeTest, AClassAddLeavesBothDesignersEnabledWhileItRuns) {
+    for (const char* numara : {"1", "2", "3"})
+        uye(QString::fromLatin1(numara), QStringLiteral("Ad"), QStringLiteral("Soyad"), QStringLiteral("7-C"));
+    frmBarkodUye* etiket = pencere();
+    frmUyeKimlik* kart = tasarimci();
+    struct Tasarimci {
+        QWidget* w;
+        QTabWidget* sekmeler;
+        QComboBox* sinif;
+        widgets::frameBar* cerceve;
+        std::function<void()> ekle;
+    };
+    const Tasarimci tasarimcilar[] = {
+        {etiket, etiket->tabEkle(), etiket->cmbSinif(), etiket->frameBar(), [etiket] { etiket->btnEkle_Click(); }},
+        {kart, kart->tabEkle(), kart->cmbSinif(), kart->frameBar(), [kart] { kart->btnEkle_Click(); }},
+    };
+    for (const Tasarimci& t : tasarimcilar) {
+        SCOPED_TRACE(t.w->objectName().toStdString());
+        t.sekmeler->setCurrentIndex(1);
+        t.sinif->setCurrentIndex(t.sinif->findText(QStringLiteral("7-C")));
+        QWidget* picForm = t.w->findChild<QWidget*>(QStringLiteral("picForm"));
+        ASSERT_NE(picForm, nullptr);
+        // What the window looks like between two members of the load.
+        bool bakildi = false, calisiyor = false, acik = false;
+        QTimer::singleShot(0, t.w, [&] {
+            bakildi = true;
+            calisiyor = t.cerceve->calisiyor();
+            acik = picForm->isEnabled() && t.w->isEnabled();
+        });
+        m_ui->answerButton(Ui::Yes);
+        t.ekle();
+        ASSERT_TRUE(bakildi);
+        EXPECT_TRUE(calisiyor);
+        EXPECT_TRUE(acik) << "the class add leaves the rest of the window enabled";
+        EXPECT_TRUE(picForm->isEnabled());
+        EXPECT_TRUE(t.cerceve->isHidden());
+    }
+    EXPECT_EQ(etiket->listeVerisi().satirSayisi(), 3);
+    EXPECT_EQ(kart->listeVerisi().satirSayisi(), 3);
+
+    // The basket load still switches the list panel off while it runs.
+    calistir(QStringLiteral("update uye set isaretli=true"));
+    bool sepetteAcik = true;
+    QWidget* picForm = etiket->findChild<QWidget*>(QStringLiteral("picForm"));
+    QTimer::singleShot(0, etiket, [&] { sepetteAcik = picForm->isEnabled(); });
+    etiket->SepetYukle();
+    EXPECT_FALSE(sepetteAcik);
+    EXPECT_TRUE(picForm->isEnabled());
 }
 
 TEST_F(BarkodUyeTest, UbarkodOpensTheDesignerAndClosingShowsTheMainWindow) {
