@@ -8,6 +8,7 @@
 #include "core/pencereler.h"
 #include "core/metin.h"
 #include "widgets/framebar.h"
+#include "widgets/kutudanayrilis.h"
 
 #include <QAction>
 #include <QApplication>
@@ -270,7 +271,6 @@ void frmBarkodYap::bar_ButtonClick(const QString& anahtar) {
     if (anahtar == QLatin1String("kaydet")) {
         ayarKaydet();
     } else if (anahtar == QLatin1String("temizle")) {
-        if (m_liste->satirSayisi() == 0) return;
         m_liste->temizle();
         if (m_liste->satirSayisi() == 0) sayfaHesapla();
     } else if (anahtar == QLatin1String("barkod")) {
@@ -385,7 +385,7 @@ bool frmBarkodYap::eventFilter(QObject* nesne, QEvent* olay) {
         }
     }
     if (olay->type() == QEvent::FocusOut) {
-        if (auto* kutu = qobject_cast<QLineEdit*>(nesne); kutu && m_ayarHazir)
+        if (auto* kutu = qobject_cast<QLineEdit*>(nesne); kutu && m_ayarHazir && widgets::kutudanAyrildi(olay, kutu))
             kutuBirakildi(kutu, QApplication::focusWidget());
     }
     if (olay->type() == QEvent::FocusIn) {

@@ -1,4 +1,5 @@
 #include "core/pencereler.h"
+#include "core/kayitlipencereler.h"
 
 #include <QHash>
 
@@ -20,6 +21,12 @@ Kayitlar& kayitlar() {
 void Pencereler::kaydet(const QString& ad, Fabrika fabrika) { kayitlar().fabrikalar.insert(ad, std::move(fabrika)); }
 
 bool Pencereler::kayitliMi(const QString& ad) { return kayitlar().fabrikalar.contains(ad); }
+
+QStringList kayitliPencereler() {
+    QStringList l = kayitlar().fabrikalar.keys();
+    l.sort();
+    return l;
+}
 
 QWidget* Pencereler::pencere(const QString& ad) {
     Kayitlar& k = kayitlar();

@@ -1,25 +1,12 @@
 #include "backup/yedekleme.h"
-#include "backup/yedekpencereleri.h"
 #include "backup/yedekplani.h"
-#include "bulk/toplupencereleri.h"
-#include "booklabels/etiketpencereleri.h"
-#include "catalogue/kitappencereleri.h"
-#include "circulation/dolasimpencereleri.h"
-#include "core/frmara.h"
-#include "core/kullanicipencereleri.h"
 #include "core/pencereler.h"
 #include "core/turkce.h"
-#include "lists/listepencereleri.h"
-#include "excelimport/excelpencereleri.h"
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/guncelleme.h"
-#include "members/uyepencereleri.h"
-#include "reports/raporpencereleri.h"
-#include "sms/smspencereleri.h"
+#include "mainwindow/tumpencereler.h"
 #include "platform/ui/harfpayi.h"
-#include "bulk/sayim/sayimpencereleri.h"
-#include "membercards/kartpencereleri.h"
 
 #include <QApplication>
 
@@ -31,28 +18,13 @@ int main(int argc, char** argv) {
     anapencere::kurulumHazirla(QApplication::arguments());
 
     // Every window of the program, by name.
-    anapencere::anaPencereyiKaydet();
-    core::kullaniciPencereleriniKaydet();
-    core::aramaPenceresiniKaydet();
-    anapencere::guncellemePencereleriniKaydet();
-    katalog::kitapPencereleriniKaydet();
-    uyeler::uyePencereleriniKaydet();
-    dolasim::dolasimPencereleriniKaydet();
-    raporlar::raporPencereleriniKaydet();
-    listeler::listePencereleriniKaydet();
-    yedek::yedekPencereleriniKaydet();
+    anapencere::tumPencereleriKaydet();
     // The backup routines the start-up and the exit call: the one-time backup and the backup on exit.
     anapencere::yedekRutinleri().yedekle = [](const QString& klasor, bool& basarili, bool bakimOncesi,
                                               const QString& ad, bool otomatik) {
         yedek::yedekle(klasor, basarili, bakimOncesi, ad, otomatik);
     };
     anapencere::yedekRutinleri().cikisYedegi = yedek::cikisYedegi;
-    excelimport::excelPencereleriniKaydet();
-    sms::smsPencereleriniKaydet();
-    toplu::topluPencereleriniKaydet();
-    sayim::sayimPencereleriniKaydet();
-    etiket::etiketPencereleriniKaydet();
-    uyekartlari::kartPencereleriniKaydet();
 
     auto* w = core::Pencereler::pencere<frmMain>(QStringLiteral("frmMain"));
     int kod = 0;

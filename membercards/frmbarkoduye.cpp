@@ -21,6 +21,7 @@
 #include "platform/ui/ui.h"
 #include "widgets/excelyaz.h"
 #include "widgets/framebar.h"
+#include "widgets/kutudanayrilis.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -62,6 +63,8 @@ QToolBar* cubuk(QWidget* ust, const QString& ad) {
     c->setMovable(false);
     c->setFloatable(false);
     c->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Never narrower than its buttons: no button goes behind the overflow arrow.
+    c->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return c;
 }
 
@@ -80,14 +83,20 @@ void uyar(const QString& metin, QWidget* odak) {
 }
 
 // The member lookup of this window: a live, non-archived member whose number is the typed or the padded text,
-// or whose number's value is the typed value; the lowest id of several. Every text reaches the query as a value.
+// or whose number's value is the typed value; the lowest id of several. A text that does not start with a digit
+// has no value of its own ("XYZ" is not 0) and is matched only as typed. Every text reaches the query as a value.
 std::optional<ListeSatiri> etiketUyesiBul(const QString& kirpik, const QString& dolgulu, const QString& deger) {
     db::Connection cn;
     cn.open(core::baglantiCumlesi());
     db::Recordset rs;
-    rs.open(QStringLiteral("select top 1 id, numara, ad, soyadi, sinif from uye where silindi=false and arsiv=false "
-                           "and (numara=? or numara=? or val(numara)=?) order by id"),
-            cn, db::CursorType::ForwardOnly, db::LockType::ReadOnly, {kirpik, dolgulu, db::jet::val(deger)});
+    const QString alanlar = QStringLiteral("select top 1 id, numara, ad, soyadi, sinif from uye "
+                                           "where silindi=false and arsiv=false ");
+    if (!kirpik.isEmpty() && kirpik.front() >= u'0' && kirpik.front() <= u'9')
+        rs.open(alanlar + QStringLiteral("and (numara=? or numara=? or val(numara)=?) order by id"), cn,
+                db::CursorType::ForwardOnly, db::LockType::ReadOnly, {kirpik, dolgulu, db::jet::val(deger)});
+    else
+        rs.open(alanlar + QStringLiteral("and numara=? order by id"), cn, db::CursorType::ForwardOnly,
+                db::LockType::ReadOnly, {kirpik});
     if (rs.eof()) return std::nullopt;
     auto alan = [&rs](const char* ad) {
         const QVariant v = rs.value(QString::fromLatin1(ad));
@@ -521,8 +530,12 @@ void frmBarkodUye::sepetAl() {
 void frmBarkodUye::Hizli() {
     uyekartlari::HizliEklemeAyari ayar;
     ayar.anahtar = QStringLiteral("\\Settings\\BarkodUye");
-    ayar.ean13Gir = m_chkBos->isChecked();
-    m_chkBos->setChecked(false);
+    // The blank box, ticked, makes the run enter EAN-13 codes; it is cleared once the range is accepted.
+    ayar.kabulEdildi = [this] {
+        const bool ean13 = m_chkBos->isChecked();
+        m_chkBos->setChecked(false);
+        return ean13;
+    };
     uyekartlari::hizliEkle(ayar, m_frameBar, [this](bool aktif) { enableDrm(aktif); },
                            [this](const QString& numara) {
                                m_txtBarkod->setText(numara);
@@ -566,7 +579,8 @@ bool frmBarkodUye::eventFilter(QObject* nesne, QEvent* olay) {
     if (tur == QEvent::FocusIn && nesne == m_txtBrkdEn) m_udBrkdEn->setEnCok(std::nearbyint(sayi(m_txtEn)));
     if (tur == QEvent::FocusIn && nesne == m_txtBrkdBoy) m_udBrkdBoy->setEnCok(std::nearbyint(sayi(m_txtBoy)));
     if (tur == QEvent::FocusOut && !m_yukleniyor) {
-        if (auto* kutu = qobject_cast<QLineEdit*>(nesne)) kutuBirakildi(kutu);
+        auto* kutu = qobject_cast<QLineEdit*>(nesne);
+        if (kutu && widgets::kutudanAyrildi(olay, kutu)) kutuBirakildi(kutu);
     }
     if (tur == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);

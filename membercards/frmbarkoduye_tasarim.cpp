@@ -117,6 +117,7 @@ QWidget* frmBarkodUye::tasarimCercevesi() {
     auto* cmdKeyEkle = new QToolBar(ayarlar);
     cmdKeyEkle->setObjectName(QStringLiteral("cmdKeyEkle"));
     cmdKeyEkle->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    cmdKeyEkle->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     for (const auto& [yer, baslik] : {std::pair{u"[U]", u"[U] Üye Adı Ekle"}, std::pair{u"[S]", u"[S] Üye Sınıfı Ekle"},
                                       std::pair{u"[K]", u"[K] Kurum Adı Ekle"}}) {
         const QString y = QString::fromUtf16(yer);
@@ -177,6 +178,7 @@ QWidget* frmBarkodUye::tasarimCercevesi() {
     auto* cmdBarBul3 = new QToolBar(sayfa);
     cmdBarBul3->setObjectName(QStringLiteral("cmdBarBul(3)"));
     cmdBarBul3->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    cmdBarBul3->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     QAction* onizle = cmdBarBul3->addAction(QStringLiteral("Ayar Önizle&me"));
     onizle->setObjectName(QStringLiteral("ayarOnizle"));
     connect(onizle, &QAction::triggered, this, [this] { cmdBarBul_ButtonClick(QStringLiteral("ayarOnizle")); });

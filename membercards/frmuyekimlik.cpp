@@ -47,6 +47,8 @@ QToolBar* cubuk(QWidget* ust, const QString& ad) {
     c->setMovable(false);
     c->setFloatable(false);
     c->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Never narrower than its buttons: no button goes behind the overflow arrow.
+    c->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return c;
 }
 

@@ -92,7 +92,10 @@ void frmUyeKimlik::btnOnizleme_Click() {
 void frmUyeKimlik::Hizli() {
     uyekartlari::HizliEklemeAyari ayar;
     ayar.anahtar = QStringLiteral("\\Settings\\KimlikUye");
-    m_chkBos->setChecked(false);
+    ayar.kabulEdildi = [this] {
+        m_chkBos->setChecked(false);
+        return false;
+    };
     uyekartlari::hizliEkle(ayar, m_frameBar, [this](bool aktif) { enableDrm(aktif); },
                            [this](const QString& numara) {
                                m_txtBarkod->setText(numara);

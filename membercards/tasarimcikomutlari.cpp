@@ -124,6 +124,8 @@ void uyeleriYukle(const UyeYuku& uyeler, bool sepet, int beklemeMs, widgets::fra
                   KartListesiModeli* model, const std::function<void(bool)>& enableDrm,
                   const std::function<void(const QString&)>& ekle) {
     model->topluEklemeBasla();
+    // A class load leaves the window usable between two members; the basket load switches the list panel off.
+    const std::function<void(bool)> pencereDurumu = sepet ? enableDrm : [](bool) {};
     cerceve->calistir(
         static_cast<int>(uyeler.size()),
         [&](int i) {
@@ -131,7 +133,7 @@ void uyeleriYukle(const UyeYuku& uyeler, bool sepet, int beklemeMs, widgets::fra
             if (!numara.trimmed().isEmpty()) ekle(numara);
             if (!sepet && beklemeMs > 0) QThread::msleep(static_cast<unsigned long>(beklemeMs));
         },
-        enableDrm,
+        pencereDurumu,
         [&](int i) {
             const QString numara = uyeler.at(i - 1).first.trimmed();
             const QString isim = uyeler.at(i - 1).second.trimmed();
@@ -254,13 +256,14 @@ widgets::IsSonucu hizliEkle(const HizliEklemeAyari& ayar, widgets::frameBar* cer
         return widgets::IsSonucu::Hata;
     }
     core::regSayiYaz(core::Hive::CurrentUser, anahtar, QStringLiteral("SonDeger"), static_cast<qint32>(E));
+    const bool ean13Gir = ayar.kabulEdildi && ayar.kabulEdildi();
 
     const qint64 F = static_cast<qint64>(std::nearbyint(*S));
     const int N = static_cast<int>(E - F + 1);
     auto numara = [&](int i) {
         const qint64 sayi = F + i - 1; // 64-bit: a range ending at the largest number ends normally
         QString metin = QString::number(sayi);
-        if (ayar.ean13Gir) metin = core::ean13Tamamla(metin);
+        if (ean13Gir) metin = core::ean13Tamamla(metin);
         ekle(metin);
     };
     if (!cerceve) {

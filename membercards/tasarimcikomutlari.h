@@ -20,14 +20,17 @@ class KartListesiModeli;
 QString tasarimciTusu(int tus, Qt::KeyboardModifiers degistiriciler);
 
 struct HizliEklemeAyari {
-    QString anahtar;          // the registry key below regKok: "\Settings\KimlikUye" or "\Settings\BarkodUye"
-    bool ean13Gir = false;    // each number is entered as its EAN-13 code (label window with chkBos ticked)
+    QString anahtar; // the registry key below regKok: "\Settings\KimlikUye" or "\Settings\BarkodUye"
+    // Runs once the range is accepted, before its first number: the window unticks its blank box and answers
+    // whether each number is entered as its EAN-13 code (the label window, when the box was ticked).
+    std::function<bool()> kabulEdildi;
 };
 
 // The quick range: asks for the start (proposing the number after SonDeger) and the end, refuses an end below
-// the start or more than 250 above it, keeps the end in SonDeger and enters every number from the start to
-// the end through ekle (which writes it into the number box and runs the add command), under the progress
-// frame. Numbers are 32-bit; a range may end at the largest. Answers what the run did (Hata when nothing ran).
+// the start or more than 250 above it, keeps the end in SonDeger, runs kabulEdildi and enters every number
+// from the start to the end through ekle (which writes it into the number box and runs the add command), under
+// the progress frame. A cancelled or refused range ends before kabulEdildi. Numbers are 32-bit; a range may
+// end at the largest. Answers what the run did (Hata when nothing ran).
 widgets::IsSonucu hizliEkle(const HizliEklemeAyari& ayar, widgets::frameBar* cerceve,
                             const std::function<void(bool)>& enableDrm, const std::function<void(const QString&)>& ekle);
 
@@ -40,7 +43,8 @@ UyeYuku sinifYuku(const QString& sinif, const QString& hataKodu);
 // The operation basket: the marked live members ("İşlem Sepeti Boş" when none). Empty: nothing to load.
 UyeYuku sepetYuku(const QString& hataKodu);
 // Adds every member of a load through ekle under the progress frame (a class load pauses beklemeMs after each
-// member); a member without a number is passed over. The grid over model hears of the new rows once, at the end.
+// member); a member without a number is passed over. Only a basket load switches the window's controls off
+// through enableDrm; a class load leaves them on. The grid over model hears of the new rows once, at the end.
 void uyeleriYukle(const UyeYuku& uyeler, bool sepet, int beklemeMs, widgets::frameBar* cerceve,
                   KartListesiModeli* model, const std::function<void(bool)>& enableDrm,
                   const std::function<void(const QString&)>& ekle);

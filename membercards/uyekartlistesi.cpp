@@ -119,7 +119,8 @@ QString UyeKartListesi::hucre(int r, int sirasi) const {
 }
 
 EklemeSonucu UyeKartListesi::listeyeekle(const QString& numara, const QString& miktarMetni, bool bosKart) {
-    if (numara.isEmpty() && !bosKart) return EklemeSonucu::NumaraYok;
+    // A number of blanks only is no number.
+    if (numara.trimmed().isEmpty() && !bosKart) return EklemeSonucu::NumaraYok;
     // A negative quantity reads as a number too; only 1 and more prints anything.
     const int q = miktarDegeri(miktarMetni);
     if (q < 1) return EklemeSonucu::MiktarYok;

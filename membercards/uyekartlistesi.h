@@ -36,7 +36,7 @@ struct ListeSatiri {
 enum class EklemeSonucu {
     Eklendi,        // a new row
     MiktarArtti,    // the number was listed: its quantity rose
-    NumaraYok,      // no number typed ("Lütfen üye numarasını giriniz")
+    NumaraYok,      // no number typed, or only blanks ("Lütfen üye numarasını giriniz")
     MiktarYok,      // no quantity of 1 or more ("Lütfen yazdırılacak miktarı giriniz")
     NumaraUzun,     // the number's value has more than 10 digits
     Bulunamadi,     // no live, non-archived member has the number

@@ -219,6 +219,27 @@ TEST_F(FrmBarkodYapListeTest, TicksRemovalsAndTheLabelCount) {
     EXPECT_EQ(liste(w)->satirSayisi(), 0);
 }
 
+TEST_F(FrmBarkodYapListeTest, TheClearCommandAsksItsQuestionAlsoOverAnEmptyList) {
+    frmBarkodYap* w = ac();
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    for (const Ui::Button cevap : {Ui::No, Ui::Yes}) {
+        m_ui->clear();
+        m_ui->answerButton(cevap);
+        QTest::keyClick(w->windowHandle(), Qt::Key_F6);
+        const auto sorular = m_ui->requests(Ui::Kind::Message);
+        ASSERT_EQ(sorular.size(), 1) << "F6 asks whatever the list holds";
+        EXPECT_EQ(sorular[0].title, QStringLiteral("Temizle"));
+        EXPECT_EQ(sorular[0].text, QStringLiteral("Listedeki kayıtlar temizlenecek. Devam etmek istiyormusunuz?"));
+        EXPECT_EQ(sorular[0].icon, Ui::Icon::Question);
+        EXPECT_EQ(sorular[0].buttons, Ui::Yes | Ui::No);
+        EXPECT_EQ(m_ui->unusedAnswers(), 0);
+        EXPECT_EQ(liste(w)->satirSayisi(), 0);
+        toplamDenetle(w, 0);
+        EXPECT_EQ(kontrol<QLabel>(w, "lblInfo")->text(), QStringLiteral("Toplam 0 Adet Barkod Etiketi 1 sayfada yazdırılacak"));
+    }
+}
+
 TEST_F(FrmBarkodYapListeTest, EditingCellsAndMovingRows) {
     kitap(QStringLiteral("0000000000001"), QStringLiteral("Bir"), 3);
     kitap(QStringLiteral("0000000000002"), QStringLiteral("İki"), 1);

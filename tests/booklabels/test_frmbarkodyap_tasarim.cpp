@@ -3,6 +3,7 @@
 // of the design, the previews it asks for and the window's closing.
 #include "barkodyaportami.h"
 #include "core/ortakislemler.h"
+#include "support/kutudanayrilis.h"
 #include "tests/widgets/ekrangoruntusu.h"
 
 #include <QCheckBox>
@@ -174,6 +175,23 @@ TEST_F(FrmBarkodYapTasarimTest, LeavingABoxChecksTheLabelAgainstThePage) {
     yaz(w, "txtUstten", QString());
     w->kutuBirakildi(kontrol(w, "txtUstten"), nullptr);
     EXPECT_EQ(metin(w, "txtUstten"), QString());
+}
+
+TEST_F(FrmBarkodYapTasarimTest, ABoxIsCheckedWhenTheFocusGoesToAnotherControlNotToAnotherWindowOrAPopup) {
+    mmA4(60, 30);
+    frmBarkodYap* w = ac();
+    const testdestek::KutuAdimlari a = testdestek::kutudanAyril(kontrol(w, "txtBrkdEn"), QStringLiteral("20"));
+    ASSERT_TRUE(a.etkinlesti);
+    EXPECT_EQ(a.yazilan, QStringLiteral("20"));
+    // Another window to the front and back, a menu over the box: the box keeps what was typed, without a word.
+    EXPECT_EQ(a.baskaPencerede, QStringLiteral("20"));
+    EXPECT_EQ(a.geriDonunce, QStringLiteral("20"));
+    EXPECT_TRUE(a.odakKutuda);
+    EXPECT_EQ(a.menuKapaninca, QStringLiteral("20"));
+    EXPECT_EQ(m_ui->count(), 0);
+    // Tab to the next control of the window: the box is checked and the label width raised to the minimum.
+    EXPECT_TRUE(a.odakGitti);
+    EXPECT_EQ(a.sekmeyleCikinca, QStringLiteral("40"));
 }
 
 TEST_F(FrmBarkodYapTasarimTest, TheTemplatePreviewAndInsertingIntoTheTemplate) {

@@ -11,8 +11,10 @@
 #include "platform/excel/excelokuyucu.h"
 #include "reports/frmrapor.h"
 #include "reports/frmraporortami.h"
+#include "support/kutudanayrilis.h"
 #include "support/pdfokuma.h"
 #include "widgets/excelyaz.h"
+#include "widgets/framebar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,9 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using platform::Ui;
@@ -496,6 +500,153 @@ TEST_F(BarkodUyeTest, TheQuickRangeWithBlankTickedEntersEan13CodesAndTheTickedRo
     EXPECT_EQ(r.metin(2, 2), QStringLiteral("Şükrü"));
     EXPECT_EQ(r.metin(3, 1), ean("0000000000079"));
     widgets::setExcelKlasoru(QString());
+}
+
+TEST_F(BarkodUyeTest, BothDesignersUntickTheBlankBoxOnlyOnceTheRangeIsAccepted) {
+    uye(QStringLiteral("5"), QStringLiteral("Beş"), QStringLiteral("A"));
+    frmBarkodUye* etiket = pencere();
+    frmUyeKimlik* kart = tasarimci();
+    struct Tasarimci {
+        QWidget* w;
+        QCheckBox* chkBos;
+        int (*satirlar)(QWidget*);
+    };
+    const Tasarimci tasarimcilar[] = {
+        {etiket, etiket->chkBos(), [](QWidget* w) { return static_cast<frmBarkodUye*>(w)->listeVerisi().satirSayisi(); }},
+        {kart, kart->chkBos(), [](QWidget* w) { return static_cast<frmUyeKimlik*>(w)->listeVerisi().satirSayisi(); }},
+    };
+    // Cancel, a start that is no number, a cancelled end, an end below the start, a range too long.
+    const QString iptal = QStringLiteral("<Esc>");
+    const QList<QStringList> vazgecilenler = {{iptal}, {QStringLiteral("abc")}, {QStringLiteral("5"), iptal},
+                                              {QStringLiteral("100"), QStringLiteral("99")},
+                                              {QStringLiteral("100"), QStringLiteral("351")}};
+    for (const Tasarimci& t : tasarimcilar) {
+        SCOPED_TRACE(t.w->objectName().toStdString());
+        t.w->activateWindow();
+        QCoreApplication::processEvents();
+        for (const QStringList& cevaplar : vazgecilenler) {
+            SCOPED_TRACE(cevaplar.join(u' ').toStdString());
+            t.chkBos->setChecked(true);
+            m_ui->clear();
+            for (const QString& c : cevaplar) {
+                if (c == iptal) m_ui->answerCancel();
+                else m_ui->answerText(c);
+            }
+            QTest::keyClick(t.w->windowHandle(), Qt::Key_F10);
+            EXPECT_GE(m_ui->requests(Ui::Kind::Input).size(), 1) << "F10 asks for the range";
+            EXPECT_TRUE(t.chkBos->isChecked()) << "nothing was accepted: the next add is still a blank one";
+            EXPECT_EQ(t.satirlar(t.w), 0);
+            EXPECT_EQ(m_ui->unusedAnswers(), 0);
+        }
+        m_ui->clear();
+        m_ui->answerText(QStringLiteral("5")).answerText(QStringLiteral("5"));
+        QTest::keyClick(t.w->windowHandle(), Qt::Key_F10);
+        EXPECT_FALSE(t.chkBos->isChecked()) << "an accepted range unticks the box";
+        EXPECT_EQ(t.satirlar(t.w), 1);
+    }
+}
+
+TEST_F(BarkodUyeTest, ATextWithoutALeadingDigitMatchesOnlyAsTypedAndBlanksAddNothing) {
+    const int idA7 = uye(QStringLiteral("A7"), QStringLiteral("Ayşe"), QStringLiteral("Yedi"), QStringLiteral("7-A"));
+    const int id12 = uye(QStringLiteral("12"), QStringLiteral("On"), QStringLiteral("İki"), QStringLiteral("7-A"));
+    frmBarkodUye* w = pencere();
+    struct Adim {
+        const char* metin;
+        const char* mesaj;  // the warning, or nullptr
+        QString satir;      // the row the add wrote ("": nothing added)
+    };
+    const QString a7 = QString::number(idA7) + QStringLiteral("|00000000000A7|Ayşe|Yedi|7-A|1|R|Sil");
+    const Adim adimlar[] = {
+        {"XYZ", nullptr, QStringLiteral("-1|0000000000XYZ|Düzenle|Düzenle|Düzenle|1|R|Sil")},
+        {"   ", "Lütfen üye numarasını giriniz", QString()},
+        {"", "Lütfen üye numarasını giriniz", QString()},
+        {"A7", nullptr, a7},
+        {"0012", nullptr, QString::number(id12) + QStringLiteral("|0000000000012|On|İki|7-A|1|R|Sil")},
+    };
+    int satirlar = 0;
+    for (const Adim& a : adimlar) {
+        SCOPED_TRACE(a.metin);
+        m_ui->clear();
+        ekle(w, QString::fromUtf8(a.metin));
+        const auto mesajlar = m_ui->requests(Ui::Kind::Message);
+        if (a.mesaj) {
+            ASSERT_EQ(mesajlar.size(), 1);
+            EXPECT_EQ(mesajlar[0].text, QString::fromUtf8(a.mesaj));
+        } else {
+            EXPECT_TRUE(mesajlar.isEmpty());
+        }
+        if (!a.satir.isEmpty()) ++satirlar;
+        ASSERT_EQ(w->listeVerisi().satirSayisi(), satirlar);
+        if (!a.satir.isEmpty()) EXPECT_EQ(satir(w, satirlar), a.satir);
+    }
+    EXPECT_EQ(w->baskimiktar(), 3);
+}
+
+TEST_F(BarkodUyeTest, ABoxIsCheckedWhenTheFocusGoesToAnotherControlNotToAnotherWindowOrAPopup) {
+    frmBarkodUye* w = pencere();
+    const testdestek::KutuAdimlari a = testdestek::kutudanAyril(w->kutu(QStringLiteral("txtBrkdEn")), QStringLiteral("20"));
+    ASSERT_TRUE(a.etkinlesti);
+    EXPECT_EQ(a.yazilan, QStringLiteral("20"));
+    // Another window to the front and back, a menu over the box: the box keeps what was typed, without a word.
+    EXPECT_EQ(a.baskaPencerede, QStringLiteral("20"));
+    EXPECT_EQ(a.geriDonunce, QStringLiteral("20"));
+    EXPECT_TRUE(a.odakKutuda);
+    EXPECT_EQ(a.menuKapaninca, QStringLiteral("20"));
+    EXPECT_EQ(m_ui->count(), 0);
+    EXPECT_EQ(w->hesap().kutuEn, 1700) << "the layout uses 30 mm meanwhile";
+    // Tab to the next control of the window: the box is checked and the label width raised to the minimum.
+    EXPECT_TRUE(a.odakGitti);
+    EXPECT_EQ(a.sekmeyleCikinca, QStringLiteral("30"));
+}
+
+TEST_F(BarkodUyeTest, AClassAddLeavesBothDesignersEnabledWhileItRuns) {
+    for (const char* numara : {"1", "2", "3"})
+        uye(QString::fromLatin1(numara), QStringLiteral("Ad"), QStringLiteral("Soyad"), QStringLiteral("7-C"));
+    frmBarkodUye* etiket = pencere();
+    frmUyeKimlik* kart = tasarimci();
+    struct Tasarimci {
+        QWidget* w;
+        QTabWidget* sekmeler;
+        QComboBox* sinif;
+        widgets::frameBar* cerceve;
+        std::function<void()> ekle;
+    };
+    const Tasarimci tasarimcilar[] = {
+        {etiket, etiket->tabEkle(), etiket->cmbSinif(), etiket->frameBar(), [etiket] { etiket->btnEkle_Click(); }},
+        {kart, kart->tabEkle(), kart->cmbSinif(), kart->frameBar(), [kart] { kart->btnEkle_Click(); }},
+    };
+    for (const Tasarimci& t : tasarimcilar) {
+        SCOPED_TRACE(t.w->objectName().toStdString());
+        t.sekmeler->setCurrentIndex(1);
+        t.sinif->setCurrentIndex(t.sinif->findText(QStringLiteral("7-C")));
+        QWidget* picForm = t.w->findChild<QWidget*>(QStringLiteral("picForm"));
+        ASSERT_NE(picForm, nullptr);
+        // What the window looks like between two members of the load.
+        bool bakildi = false, calisiyor = false, acik = false;
+        QTimer::singleShot(0, t.w, [&] {
+            bakildi = true;
+            calisiyor = t.cerceve->calisiyor();
+            acik = picForm->isEnabled() && t.w->isEnabled();
+        });
+        m_ui->answerButton(Ui::Yes);
+        t.ekle();
+        ASSERT_TRUE(bakildi);
+        EXPECT_TRUE(calisiyor);
+        EXPECT_TRUE(acik) << "the class add leaves the rest of the window enabled";
+        EXPECT_TRUE(picForm->isEnabled());
+        EXPECT_TRUE(t.cerceve->isHidden());
+    }
+    EXPECT_EQ(etiket->listeVerisi().satirSayisi(), 3);
+    EXPECT_EQ(kart->listeVerisi().satirSayisi(), 3);
+
+    // The basket load still switches the list panel off while it runs.
+    calistir(QStringLiteral("update uye set isaretli=true"));
+    bool sepetteAcik = true;
+    QWidget* picForm = etiket->findChild<QWidget*>(QStringLiteral("picForm"));
+    QTimer::singleShot(0, etiket, [&] { sepetteAcik = picForm->isEnabled(); });
+    etiket->SepetYukle();
+    EXPECT_FALSE(sepetteAcik);
+    EXPECT_TRUE(picForm->isEnabled());
 }
 
 TEST_F(BarkodUyeTest, UbarkodOpensTheDesignerAndClosingShowsTheMainWindow) {
