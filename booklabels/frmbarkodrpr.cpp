@@ -29,12 +29,21 @@ frmBarkodRpr::frmBarkodRpr(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(false);
 }
 
+core::EtiketTasarimi* frmBarkodRpr::tasarimci() const {
+    const QString formtip = property("formtip").toString();
+    if (!etiket::etiketTuruMu(formtip)) return nullptr;
+    const QString ad = etiket::kitapTuruMu(formtip) ? QStringLiteral("frmBarkodYap") : QStringLiteral("frmBarkodUye");
+    return dynamic_cast<core::EtiketTasarimi*>(core::Pencereler::varsa(ad));
+}
+
+void frmBarkodRpr::sayfaDegerleriniYenile() {
+    if (core::EtiketTasarimi* tasarim = tasarimci()) tasarim->sayfaHesapla();
+}
+
 void frmBarkodRpr::sayfaYukle() {
     m_duzen = {};
     const QString formtip = property("formtip").toString();
-    if (!etiket::etiketTuruMu(formtip)) return;
-    const QString tasarimci = etiket::kitapTuruMu(formtip) ? QStringLiteral("frmBarkodYap") : QStringLiteral("frmBarkodUye");
-    auto* tasarim = dynamic_cast<core::EtiketTasarimi*>(core::Pencereler::varsa(tasarimci));
+    core::EtiketTasarimi* tasarim = tasarimci();
     if (!tasarim) return;
     m_duzen = etiket::etiketSayfasiKur(formtip, *tasarim, core::Ayarlar::txtAyar(0), core::aktifSayfa,
                                        core::sayfaSayisi, core::baskiAlanEn, core::baskiAlanBoy);

@@ -9,6 +9,10 @@
 #include "booklabels/etiketduzeni.h"
 #include "core/baskisayfasi.h"
 
+namespace core {
+class EtiketTasarimi;
+}
+
 #include <QWidget>
 
 class frmBarkodRpr : public QWidget, public core::BaskiSayfasi {
@@ -18,6 +22,7 @@ public:
 
     void sayfaYukle() override;
     void sayfaCiz(QPainter& ressam) override;
+    void sayfaDegerleriniYenile() override;
 
     // The page as laid out by the last load.
     const etiket::EtiketSayfasi& duzen() const { return m_duzen; }
@@ -26,5 +31,8 @@ protected:
     void paintEvent(QPaintEvent* olay) override;
 
 private:
+    // The designer of the kind in "formtip", or nullptr when it is not open.
+    core::EtiketTasarimi* tasarimci() const;
+
     etiket::EtiketSayfasi m_duzen;
 };

@@ -356,6 +356,7 @@ void frmBarkodYap::btnKurumGetir_Click() {
 }
 
 void frmBarkodYap::ayarOnizle() {
+    sayfaHesapla();
     core::onizlemeIste(QStringLiteral("barkodOnizle"));
 }
 
@@ -365,6 +366,7 @@ void frmBarkodYap::baskiOnizleme() {
                               platform::Ui::Icon::Warning);
         return;
     }
+    sayfaHesapla();
     core::onizlemeIste(QStringLiteral("barkodBaskiOnizle"));
 }
 

@@ -19,6 +19,10 @@ public:
     virtual void sayfaCiz(QPainter& ressam) = 0;
     // The sheet's scale origin in twips: x its left, y its top edge.
     virtual QPointF olcekBaslangici() const { return {}; }
+    // Has the designer of the kind in "formtip" work out its page values again as it stands now (core/onizleme.h:
+    // the page count and the page sizes), so that a print job takes the labels or cards added or removed since
+    // the preview opened. Without a designer open the values stay as they are.
+    virtual void sayfaDegerleriniYenile() {}
 };
 
 } // namespace core

@@ -37,6 +37,10 @@ public:
     // The label text template, the text of txtEtktMetin, line breaks as typed.
     virtual QString txtEtktMetin() const = 0;
 
+    // Works out the page values of the design and its labels as they stand now (sayfaSayisi, sayfaEn, sayfaBoy,
+    // baskiAlanEn, baskiAlanBoy of core/onizleme.h) and writes them.
+    virtual void sayfaHesapla() = 0;
+
     // The grid: its row count (the caption row included) and the text of a cell.
     virtual int listeSatirSayisi() const = 0;
     virtual QString listeHucresi(int satir, int sutun) const = 0;

@@ -7,11 +7,14 @@
 #include "mainwindow/guncelleme.h"
 #include "mainwindow/tumpencereler.h"
 #include "platform/ui/harfpayi.h"
+#include "core/olayhatalari.h"
+#include "platform/ui/uygulama.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    platform::Uygulama app(argc, argv);
+    core::olayHatalariniGoster(); // an error escaping an event shows the error box instead of ending the program
     QApplication::setApplicationName(QStringLiteral("TarvexRoduzavivZelta"));
     core::turkceYerelAyarla(); // Turkish month names, decimal comma and money whatever the system locale
     platform::harfPayiniKur(); // room for the marks of Ö, Ü, İ, Ş, Ğ, Ç in every label and list row

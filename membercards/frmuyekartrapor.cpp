@@ -32,6 +32,11 @@ void frmUyeKartRapor::sayfaYukle() {
     update();
 }
 
+void frmUyeKartRapor::sayfaDegerleriniYenile() {
+    if (auto* tasarimci = qobject_cast<frmUyeKimlik*>(core::Pencereler::varsa(QStringLiteral("frmUyeKimlik"))))
+        tasarimci->toplam();
+}
+
 void frmUyeKartRapor::sayfaCiz(QPainter& ressam) {
     uyekartlari::kartSayfasiCiz(m_sayfa, ressam);
 }

@@ -15,6 +15,7 @@ public:
 
     void sayfaYukle() override;
     void sayfaCiz(QPainter& ressam) override;
+    void sayfaDegerleriniYenile() override;
 
     const uyekartlari::KartSayfasi& sayfa() const { return m_sayfa; }
 

@@ -163,6 +163,7 @@ void frmRapor::raporuGoster(const raporlar::RaporTuru& tur) {
     }
     auto* yuzey = new rapor::OnizlemeYuzeyi;
     yuzey->setObjectName(QStringLiteral("onizleme"));
+    connect(yuzey, &rapor::OnizlemeYuzeyi::cizimHatasi, this, [] { core::hataGoster(QStringLiteral("Rapor001")); });
     yuzey->setRapor(m_rapor.get());
     m_raporPenceresi = m_mdi->addSubWindow(yuzey);
     m_raporPenceresi->setWindowTitle(m_rapor->tasarim().pencereBasligi);
@@ -238,18 +239,36 @@ void frmRapor::bar_ButtonClick(const QString& anahtar) {
 }
 
 void frmRapor::sayfalariYazdir() {
-    // A paged sheet prints each page as a print job of its own, leaving the last page on the screen; a sample
-    // sheet prints once, as shown.
-    const int sayfalar = m_tur->sayfaliMi() ? std::max(1, core::sayfaSayisi) : 1;
+    // A sample sheet prints once, as shown.
+    if (!m_tur->sayfaliMi()) {
+        if (auto* baski = dynamic_cast<core::BaskiSayfasi*>(sayfa())) sayfaBas(*baski);
+        return;
+    }
+    // A paged sheet prints each page as a print job of its own, leaving the last page on the screen. The designer
+    // may have changed since the preview opened: its page count is asked again, and each page is built afresh
+    // from the designer as it is now.
+    if (auto* baski = dynamic_cast<core::BaskiSayfasi*>(sayfa())) baski->sayfaDegerleriniYenile();
+    const int sayfalar = std::max(1, core::sayfaSayisi);
+    {
+        const QSignalBlocker sus(m_scBar);
+        m_scBar->setMaximum(sayfalar);
+    }
     for (int s = 1; s <= sayfalar; ++s) {
-        if (m_tur->sayfaliMi()) m_scBar->setValue(s);
+        {
+            const QSignalBlocker sus(m_scBar);
+            m_scBar->setValue(s);
+        }
+        scBar_Change(s);
         auto* baski = dynamic_cast<core::BaskiSayfasi*>(sayfa());
-        if (!baski) return;
-        const QSizeF kagit = m_tur->etiketMi() ? QSizeF(core::sayfaEn, core::sayfaBoy) : QSizeF();
-        if (!raporlar::sayfaBas(*baski, kagit, windowTitle())) return;
+        if (!baski || !sayfaBas(*baski)) return;
         QCoreApplication::processEvents();
         if (QWidget* w = sayfa()) w->update();
     }
+}
+
+bool frmRapor::sayfaBas(core::BaskiSayfasi& baski) {
+    const QSizeF kagit = m_tur->etiketMi() ? QSizeF(core::sayfaEn, core::sayfaBoy) : QSizeF();
+    return raporlar::sayfaBas(baski, kagit, windowTitle());
 }
 
 void frmRapor::hataKutusu(int numara) {

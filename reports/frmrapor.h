@@ -27,6 +27,10 @@ namespace raporlar {
 struct RaporTuru;
 }
 
+namespace core {
+class BaskiSayfasi;
+}
+
 class frmRapor : public QMainWindow {
     Q_OBJECT
 public:
@@ -64,6 +68,7 @@ private:
     void bosalt();
     void scBar_Change(int deger);
     void sayfalariYazdir();
+    bool sayfaBas(core::BaskiSayfasi& baski);
     void hataKutusu(int numara);
 
     QToolBar* m_bar = nullptr;

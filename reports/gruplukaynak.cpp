@@ -14,14 +14,14 @@ namespace raporlar {
 
 namespace {
 
-// The parent rows of the grouping data; each parent row's child rows come from its chapter column, read by
-// position so that the recordset's current row never moves.
+// The parent rows of the grouping data as they stand when the report is bound (a copy that the list window's next
+// preparation leaves alone); each parent row's child rows come from its chapter column, read by position.
 class GrupluKaynak : public rapor::KayitKumesiKaynagi {
 public:
     using KayitKumesiKaynagi::KayitKumesiKaynagi;
     std::shared_ptr<const rapor::RaporKaynagi> cocuklar(int satir) const override {
-        return std::make_shared<rapor::KayitKumesiKaynagi>(
-            std::shared_ptr<const db::Recordset>(kayitlar().chapterAt(DeSinifList::altKomut, satir)));
+        if (!kayitlar()) return nullptr;
+        return std::make_shared<rapor::KayitKumesiKaynagi>(*kayitlar()->chapterAt(DeSinifList::altKomut, satir));
     }
 };
 

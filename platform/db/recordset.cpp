@@ -1127,19 +1127,37 @@ std::shared_ptr<Recordset> Recordset::chapterAt(const QString& name, int row) co
         throw DbError(kClosed);
     const QVariant key = row < 0 ? value(d->relateParent) : valueAt(row, d->require(d->relateParent));
     const auto [first, last] = d->childRange(key);
+    return readOnlyCopy(c, first, last);
+}
+
+std::shared_ptr<Recordset> Recordset::snapshot() const {
+    d->requireOpen();
+    auto out = readOnlyCopy(*d, d->view.cbegin(), d->view.cend());
+    Impl& o = *out->d;
+    o.connection = nullptr; // the window that owns the connection may close before the copy goes
+    o.child = d->child;
+    o.relateParent = d->relateParent;
+    o.relateChild = d->relateChild;
+    o.chapterName = d->chapterName;
+    o.childOrder = d->childOrder;
+    return out;
+}
+
+std::shared_ptr<Recordset> Recordset::readOnlyCopy(const Impl& from, std::vector<int>::const_iterator first,
+                                                   std::vector<int>::const_iterator last) {
     auto out = std::make_shared<Recordset>();
     Impl& o = *out->d;
     o.open = true;
-    o.db = c.db;
-    o.connection = c.connection;
-    o.source = c.source;
+    o.db = from.db;
+    o.connection = from.connection;
+    o.source = from.source;
     o.lock = LockType::ReadOnly;
-    o.tr = c.tr;
-    o.shape = c.shape;
-    o.rows.reset(c.fields().size());
+    o.tr = from.tr;
+    o.shape = from.shape;
+    o.rows.reset(from.fields().size());
     o.rows.reserveRows(size_t(last - first));
     for (auto it = first; it != last; ++it)
-        o.rows.copyRow(c.rows, size_t(*it), c.fields());
+        o.rows.copyRow(from.rows, size_t(*it), from.fields());
     o.applyFilter();
     return out;
 }

@@ -89,8 +89,16 @@ public:
     // The same for the row at a position among the filtered rows (as valueAt), without moving the current row.
     std::shared_ptr<Recordset> chapterAt(const QString& name, int row) const;
 
+    // The rows that pass the filter, in their order, as a read-only recordset of their own: closing, requerying,
+    // filtering or reopening this one later leaves it as it is, and a SHAPE text's chapters stay readable in it.
+    // Texts share this set's stored bytes rather than being copied.
+    std::shared_ptr<Recordset> snapshot() const;
+
 private:
     struct Impl;
+    // A read-only recordset of the rows of from's store numbered first..last, in that order.
+    static std::shared_ptr<Recordset> readOnlyCopy(const Impl& from, std::vector<int>::const_iterator first,
+                                                   std::vector<int>::const_iterator last);
     std::unique_ptr<Impl> d;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
-// The rows of a db::Recordset as a report source: read by position (db::Recordset::valueAt) among the rows
-// that pass its filter, in their order, without moving its current row. The recordset must outlive the
-// source and stay open while the report is shown, printed or exported. It gives no child rows; a grouped
-// report's source over a shaped recordset derives from it and gives them by overriding cocuklar().
+// The rows of a db::Recordset as a report source: the rows that pass its filter, in their order, taken when the
+// source is made into a read-only copy that the source owns (db::Recordset::snapshot: the cells are copied, the
+// texts shared). Whatever happens to the recordset afterwards (a requery, a new filter, closing it, the window
+// that holds it going away) changes nothing that the report shows, prints or exports, and the recordset's
+// current row never moves. A closed recordset gives no rows. It gives no child rows; a grouped report's source
+// over a shaped recordset derives from it and gives them by overriding cocuklar() (the copy keeps the chapters).
 #include "platform/db/recordset.h"
 #include "platform/report/raporkaynagi.h"
 
@@ -13,18 +15,17 @@ namespace rapor {
 class KayitKumesiKaynagi : public RaporKaynagi {
 public:
     explicit KayitKumesiKaynagi(const db::Recordset& kayitlar);
-    // The same rows, held by shared ownership: the source keeps the recordset alive.
-    explicit KayitKumesiKaynagi(std::shared_ptr<const db::Recordset> kayitlar);
+    explicit KayitKumesiKaynagi(const std::shared_ptr<const db::Recordset>& kayitlar);
 
     int satirSayisi() const override;
     int alanSirasi(const QString& ad) const override;
     QVariant deger(int satir, int alan) const override;
 
-    const db::Recordset& kayitlar() const { return *m_kayitlar; }
+    // The copy the source reads; nullptr when the recordset was closed.
+    const db::Recordset* kayitlar() const { return m_kayitlar.get(); }
 
 private:
-    std::shared_ptr<const db::Recordset> m_tutulan;
-    const db::Recordset* m_kayitlar;
+    std::shared_ptr<const db::Recordset> m_kayitlar;
 };
 
 } // namespace rapor

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 namespace rapor {
 
@@ -31,6 +32,9 @@ public:
     explicit SayfaTuvali(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+
+    // Told when a page could not be drawn, with the error's text.
+    std::function<void(const QString&)> hataBildir;
 
     void ayarla(Rapor* rapor, double olcek) {
         m_rapor = rapor;
@@ -71,7 +75,12 @@ protected:
             p.setClipRect(kagit);
             p.translate(kagit.topLeft());
             p.scale(m_olcek, m_olcek);
-            m_rapor->sayfaCiz(p, n);
+            try {
+                m_rapor->sayfaCiz(p, n);
+            } catch (const std::exception& hata) {
+                // The page stays blank; the surface tells its owner once, after this paint.
+                if (hataBildir) hataBildir(QString::fromUtf8(hata.what()));
+            }
             p.restore();
         }
     }
@@ -132,6 +141,11 @@ OnizlemeYuzeyi::OnizlemeYuzeyi(QWidget* parent) : QWidget(parent) {
     m_alan->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_alan->setBackgroundRole(QPalette::Dark);
     m_tuval = new SayfaTuvali(m_alan);
+    m_tuval->hataBildir = [this](const QString& mesaj) {
+        if (m_hataBildirildi) return;
+        m_hataBildirildi = true;
+        QMetaObject::invokeMethod(this, [this, mesaj] { Q_EMIT cizimHatasi(mesaj); }, Qt::QueuedConnection);
+    };
     m_alan->setWidget(m_tuval);
     m_alan->setWidgetResizable(false);
     dikey->addWidget(m_alan, 1);
@@ -154,6 +168,7 @@ void OnizlemeYuzeyi::resizeEvent(QResizeEvent* olay) {
 
 void OnizlemeYuzeyi::setRapor(Rapor* rapor) {
     m_rapor = rapor;
+    m_hataBildirildi = false;
     m_hedefSayfa = 0;
     m_hedefDeger = -1;
     if (m_rapor) m_rapor->sayfala();

@@ -45,6 +45,8 @@ public:
 
 Q_SIGNALS:
     void sayfaDegisti(int sayfa, int sayfaSayisi);
+    // A page could not be drawn (it stays blank): sent once per report, after the paint, with the error's text.
+    void cizimHatasi(const QString& mesaj);
 
 protected:
     void resizeEvent(QResizeEvent* olay) override;
@@ -65,6 +67,7 @@ private:
     // The page last gone to, while the view stays where it put it (the last pages cannot reach the top).
     int m_hedefSayfa = 0;
     int m_hedefDeger = -1;
+    bool m_hataBildirildi = false;
 };
 
 } // namespace rapor

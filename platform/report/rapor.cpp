@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace rapor {
@@ -26,6 +27,8 @@ constexpr int metinPayi = 15;
 // cut (text boxes) or wrapped (labels): the program's faces stand in for narrower ones (DejaVu Sans for
 // Tahoma), so a date or barcode that filled its box in the design would otherwise lose its last digits.
 constexpr qreal enDarSikisma = 0.8;
+// A line that does not fit even squeezed is set in a smaller size, in steps of a quarter point, down to this.
+constexpr double enKucukPunto = 5.0;
 
 bool ayniAd(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -39,8 +42,9 @@ bool grupBandi(BantTuru tur) {
 // character measured once: measuring every text through the shaper would cost as much as drawing it.
 class Olcucu {
 public:
-    explicit Olcucu(const QFont& yazi) : m_olcu(yazi) { m_latin.fill(-1); }
+    explicit Olcucu(const QFont& yazi) : m_yazi(yazi), m_olcu(yazi) { m_latin.fill(-1); }
 
+    const QFont& yazi() const { return m_yazi; }
     const QFontMetricsF& olcu() const { return m_olcu; }
 
     qreal karakter(QChar c) {
@@ -72,6 +76,7 @@ public:
     }
 
 private:
+    QFont m_yazi;
     QFontMetricsF m_olcu;
     std::array<qreal, 256> m_latin;
     QHash<char16_t, qreal> m_diger;
@@ -95,6 +100,14 @@ struct Rapor::Ic {
         std::shared_ptr<Olcucu> olcucu; // one per distinct font
     };
     std::vector<std::vector<Cozum>> cozum;
+    // One measurer per distinct font, kept across paginations (the smaller sizes of lines that do not fit too).
+    std::vector<std::pair<Yazi, std::shared_ptr<Olcucu>>> olcucular;
+    const std::shared_ptr<Olcucu>& olcucuBul(const Yazi& yazi) {
+        auto ayni = std::find_if(olcucular.begin(), olcucular.end(), [&](const auto& o) { return o.first == yazi; });
+        if (ayni == olcucular.end())
+            ayni = olcucular.insert(olcucular.end(), {yazi, std::make_shared<Olcucu>(yaziTipi(yazi))});
+        return ayni->second;
+    }
     // What the painter holds, so a page sets its pen and font only when they change.
     int kalemKalinligi = -1;
     const QFont* sonYazi = nullptr;
@@ -139,7 +152,6 @@ void Rapor::Ic::coz() {
     gruplu = false;
     for (const Bant& b : t.bantlar) gruplu = gruplu || grupBandi(b.tur);
     cozum.assign(t.bantlar.size(), {});
-    std::vector<std::pair<Yazi, std::shared_ptr<Olcucu>>> olcucular;
     for (size_t i = 0; i < t.bantlar.size(); ++i) {
         const Bant& b = t.bantlar[i];
         cozum[i].resize(b.kontroller.size());
@@ -147,10 +159,8 @@ void Rapor::Ic::coz() {
             const Kontrol& k = b.kontroller[j];
             Cozum& c = cozum[i][j];
             if (k.tur == KontrolTuru::Etiket || k.tur == KontrolTuru::MetinKutusu || k.tur == KontrolTuru::Islev) {
-                c.yazi = yaziTipi(k.yazi);
-                auto ayni = std::find_if(olcucular.begin(), olcucular.end(), [&](const auto& o) { return o.first == k.yazi; });
-                if (ayni == olcucular.end()) ayni = olcucular.insert(olcucular.end(), {k.yazi, std::make_shared<Olcucu>(*c.yazi)});
-                c.olcucu = ayni->second;
+                c.olcucu = olcucuBul(k.yazi);
+                c.yazi = c.olcucu->yazi();
             }
             if (!b.gorunur || !k.gorunur || k.alan.isEmpty()) continue;
             if (k.tur != KontrolTuru::MetinKutusu && k.tur != KontrolTuru::Islev) continue;
@@ -381,42 +391,62 @@ void Rapor::Ic::bantCiz(QPainter* ressam, std::vector<CizilenOge>* kayit, int ba
             if (alan >= 0) metin = tekSatir(degerMetni(satirlar->deger(okunanSatir, alan), k.bicim));
         }
         if (metin.isEmpty()) continue;
-        Olcucu& olcucu = *c.olcucu;
+        const Olcucu& asil = *c.olcucu;
+        Olcucu* olcucu = c.olcucu.get();
         const qreal yer = k.genislik - (k.hiza == Hizalama::Orta ? 0 : metinPayi);
-        const QFontMetricsF& olcu = olcucu.olcu();
-        const qreal tamEn = olcucu.genislik(metin);
-        const bool tekSatirSigar = !metin.contains(u'\n') && tamEn <= yer;
+        qreal tamEn = olcucu->genislik(metin);
         // One line: a text box, or a label whose box has no room for a second line.
-        const bool tekSatirlik = !metin.contains(u'\n') && (!sar || k.yukseklik < 2 * olcu.height());
+        const bool tekSatirlik = !metin.contains(u'\n') && (!sar || k.yukseklik < 2 * asil.olcu().height());
         // Squeezed, it keeps the inner margin on both sides, clear of the next column's text.
         const qreal sikisikEn = k.genislik - (k.hiza == Hizalama::Orta ? 0 : 2 * metinPayi);
+        if (tekSatirlik && tamEn * enDarSikisma > sikisikEn && k.yazi.punto > enKucukPunto) {
+            // Too wide even squeezed: a smaller size, so that no word is lost. The first guess is the size at which
+            // the squeezed line would just fit; the measures of the faces do not scale exactly, so it steps down.
+            Yazi kucuk = k.yazi;
+            const double oran = sikisikEn / (tamEn * enDarSikisma);
+            kucuk.punto = std::max(enKucukPunto, std::floor(k.yazi.punto * oran * 4) / 4);
+            for (;;) {
+                olcucu = olcucuBul(kucuk).get();
+                tamEn = olcucu->genislik(metin);
+                if (tamEn * enDarSikisma <= sikisikEn || kucuk.punto <= enKucukPunto) break;
+                kucuk.punto = std::max(enKucukPunto, kucuk.punto - 0.25);
+            }
+        }
+        const bool tekSatirSigar = !metin.contains(u'\n') && tamEn <= yer;
         const qreal sikisma = tekSatirlik && tamEn > yer && tamEn * enDarSikisma <= sikisikEn ? sikisikEn / tamEn : 1.0;
         if (!sar || tekSatirSigar || sikisma < 1) {
-            if (sikisma == 1 && !sar) metin = olcucu.kes(metin, yer);
-            if (kayit) kayit->push_back({k.tur, b.ad, k.ad, metin, kutu});
+            bool kesik = false;
+            if (sikisma == 1 && !sar) {
+                const qsizetype uzunluk = metin.size();
+                metin = olcucu->kes(metin, yer);
+                kesik = metin.size() < uzunluk;
+            }
+            if (kayit) kayit->push_back({k.tur, b.ad, k.ad, metin, kutu, olcucu->yazi().pixelSize() / 20.0, kesik});
             if (!ressam) continue;
-            const qreal en = (sikisma < 1 ? tamEn : olcucu.genislik(metin)) * sikisma;
+            const qreal en = (sikisma < 1 ? tamEn : olcucu->genislik(metin)) * sikisma;
             qreal x = kutu.left() + metinPayi;
             if (k.hiza == Hizalama::Sag) x = kutu.left() + k.genislik - metinPayi - en;
             else if (k.hiza == Hizalama::Orta) x = kutu.left() + (k.genislik - en) / 2.0;
-            if (sonYazi != &*c.yazi) {
-                ressam->setFont(*c.yazi);
-                sonYazi = &*c.yazi;
+            if (sonYazi != &olcucu->yazi()) {
+                ressam->setFont(olcucu->yazi());
+                sonYazi = &olcucu->yazi();
             }
+            // A smaller size keeps the baseline of the box's own font, in line with the other columns.
+            const qreal taban = kutu.top() + asil.olcu().ascent();
             if (sikisma < 1) {
                 ressam->save();
-                ressam->translate(x, kutu.top() + olcu.ascent());
+                ressam->translate(x, taban);
                 ressam->scale(sikisma, 1.0);
                 ressam->drawText(QPointF(0, 0), metin);
                 ressam->restore();
             } else {
-                ressam->drawText(QPointF(x, kutu.top() + olcu.ascent()), metin);
+                ressam->drawText(QPointF(x, taban), metin);
             }
             continue;
         }
         // A label that does not fit on one line wraps inside its box; only the lines that fit in the box's
         // height are shown (the first always).
-        if (kayit) kayit->push_back({k.tur, b.ad, k.ad, metin, kutu});
+        if (kayit) kayit->push_back({k.tur, b.ad, k.ad, metin, kutu, k.yazi.punto});
         if (!ressam) continue;
         const qreal pay = k.hiza == Hizalama::Orta ? 0 : metinPayi;
         QTextLayout dizgi(QString(metin).replace(u'\n', QChar::LineSeparator), *c.yazi);

@@ -35,7 +35,12 @@
 // at pagination.
 //
 // Placeholders in labels: %p the page number, %P the page count, %d the date ("dd.MM.yyyy") and %t the time
-// ("HH:mm") of the pagination, from platform::Clock.
+// ("HH:mm") of the pagination, from platform::Clock (printing and exporting paginate again, yazdirma.h).
+//
+// Texts: a line a little wider than its box is squeezed across, down to 80 % of its width; a line of a text box,
+// or of a label with no room for a second line, that does not fit even so is set in a smaller size (a quarter
+// point at a time, not below 5 pt) until it does, so no word is lost; at 5 pt a text box cuts what is left over.
+// A label with room for more lines wraps at word breaks and shows the lines its height holds.
 #include "platform/report/raporkaynagi.h"
 #include "platform/report/tasarim.h"
 
@@ -69,6 +74,8 @@ struct CizilenOge {
     QString ad;    // control name
     QString metin; // the text as drawn (after placeholders, formats and cutting); empty for lines and frames
     QRect kutu;    // the control's box in twips from the paper's top-left corner
+    double punto = 0; // texts: the size drawn in, below the control's own when its line did not fit otherwise
+    bool kesik = false; // a text box's value that did not fit even at the smallest size, cut at its box
 };
 
 class Rapor {

@@ -22,6 +22,8 @@ QPageLayout::Orientation yonu(const Rapor& rapor) {
 } // namespace
 
 void sayfalariCiz(Rapor& rapor, QPagedPaintDevice& aygit, int ilk, int son) {
+    // Paginated again now, so that %d and %t print the moment of printing, not that of the preview's opening.
+    rapor.sayfala();
     const int n = rapor.sayfaSayisi();
     if (son <= 0 || son > n) son = n;
     if (ilk < 1) ilk = 1;

@@ -1,7 +1,8 @@
 #pragma once
 // Printing and exporting a report. Both draw every page through Rapor::sayfaCiz, as the preview does.
-// Pages are numbered from 1; son 0 means the last page. Errors (a printer or file that cannot be written)
-// throw RaporHatasi.
+// Pages are numbered from 1; son 0 means the last page. Both paginate the report again first, so the date and time
+// placeholders (%d, %t) print the moment of printing or exporting. Errors (a printer or file that cannot be
+// written) throw RaporHatasi.
 #include <QString>
 
 class QPagedPaintDevice;

@@ -28,6 +28,8 @@ public:
     bool milimetreMi() const override { return mm; }
     int cmbCizgi() const override { return cizgi; }
     QString txtEtktMetin() const override { return sablon; }
+    // The tests set the page values themselves.
+    void sayfaHesapla() override {}
     int listeSatirSayisi() const override { return satirlar.size() + 1; }
     QString listeHucresi(int satir, int sutun) const override {
         return satir >= 1 && satir <= satirlar.size() ? satirlar.at(satir - 1).value(sutun) : QString();

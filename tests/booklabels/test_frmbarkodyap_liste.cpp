@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -491,3 +492,43 @@ TEST_F(FrmBarkodYapListeTest, TheListPrintsThroughThePreviewAndPictures) {
 }
 
 } // namespace
+
+// Labels added while the print preview is open print too: 24 labels (one page of the 60 × 30 design), the preview
+// opened, 6 more added in the window, then printed: two jobs, labels 25 to 30 on the second. The window works
+// out its page values before each preview, whatever another designer left in them.
+TEST_F(FrmBarkodYapListeTest, LabelsAddedWhileThePreviewIsOpenPrintOnTheirOwnPage) {
+    mmA4(60, 30, 10, 5);
+    core::regYaz(core::Hive::CurrentUser, anahtar(), QStringLiteral("EtiketMetni"), QStringLiteral("[E]"));
+    kitap(QStringLiteral("0000000000017"), QStringLiteral("Çalıkuşu"), 24);
+    kitap(QStringLiteral("0000000000125"), QStringLiteral("Yaban"), 6);
+    frmBarkodYap* w = ac();
+    ekle(w, QStringLiteral("17"));
+    const int sayfaEn = core::sayfaEn, alanEn = core::baskiAlanEn;
+    // Another designer's values (an A3 page, 9 pages) stand in the shared page values.
+    core::sayfaEn = 16837;
+    core::baskiAlanEn = 15000;
+    core::sayfaSayisi = 9;
+    w->findChild<QToolBar*>(QStringLiteral("bar"))->findChild<QAction*>(QStringLiteral("barkod"))->trigger();
+    ASSERT_NE(onizleme(), nullptr);
+    EXPECT_EQ(core::sayfaEn, sayfaEn);
+    EXPECT_EQ(core::baskiAlanEn, alanEn);
+    auto* sayfaKutusu = onizleme()->findChild<QLineEdit*>(QStringLiteral("txtSayfa"));
+    ASSERT_NE(sayfaKutusu, nullptr);
+    EXPECT_EQ(sayfaKutusu->text(), QStringLiteral("1/1"));
+
+    ekle(w, QStringLiteral("125"));
+    EXPECT_EQ(kontrol<QLabel>(w, "lblInfo")->text(), QStringLiteral("Toplam 30 Adet Barkod Etiketi 2 sayfada yazdırılacak"));
+    yazdir({dosya(QStringLiteral("j1.pdf")), dosya(QStringLiteral("j2.pdf"))});
+    EXPECT_EQ(m_ui->requests(platform::Ui::Kind::Print).size(), 2);
+    const auto say = [](const QString& pdf, const char* kelime) {
+        int n = 0;
+        for (const auto& k : testdestek::pdfKelimeleri(pdf, 1)) n += k.metin == QString::fromUtf8(kelime);
+        return n;
+    };
+    EXPECT_EQ(say(dosya(QStringLiteral("j1.pdf")), "Çalıkuşu"), 24);
+    EXPECT_EQ(say(dosya(QStringLiteral("j1.pdf")), "Yaban"), 0);
+    EXPECT_EQ(say(dosya(QStringLiteral("j2.pdf")), "Çalıkuşu"), 0);
+    EXPECT_EQ(say(dosya(QStringLiteral("j2.pdf")), "Yaban"), 6);
+    EXPECT_EQ(sayfaKutusu->text(), QStringLiteral("2/2"));
+    EXPECT_EQ(onizleme()->findChild<QScrollBar*>(QStringLiteral("scBar"))->maximum(), 2);
+}

@@ -9,6 +9,7 @@
 #include "widgets/ekrangoruntusu.h"
 #include "widgets/framebar.h"
 #include "widgets/zamansecici.h"
+#include "support/pdfokuma.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -632,5 +633,57 @@ TEST_F(FrmKitapLst, TheRealPreviewShowsTheGroupedList) {
     for (const auto& r : ui->requests()) ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString();
     EXPECT_NE(onizleme->rapor(), nullptr);
     ekranGoruntusuKaydet(*onizleme, QStringLiteral("frmKitapLst_grup_onizleme"));
+
+    // The grouping data closed (as the next preparation closes it) and the list window closed: the preview still
+    // repaints and prints its groups.
+    raporlar::deSinifList().rscmdUyeSQL().close();
+    kapat(w);
+    onizleme->grab();
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    const QString pdf = klasor.filePath(QStringLiteral("grup.pdf"));
+    ui->answerText(pdf);
+    dugme(onizleme, "bar", "yazdir")->trigger();
+    EXPECT_TRUE(testdestek::pdfMetni(testdestek::pdfKelimeleri(pdf, 1)).contains(QStringLiteral("Ab")));
+    for (const auto& r : ui->requests(Ui::Kind::Message)) ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString();
+    onizleme->close();
+}
+
+// The preview holds the rows it was given: the book list listed again, switched to another list type and then
+// closed, the preview still repaints and prints the rows as they stood when it opened, and no box is shown.
+TEST_F(FrmKitapLst, ThePreviewKeepsItsRowsWhenTheListIsListedAgainSwitchedOrClosed) {
+    raporlar::raporPencereleriniKaydet();
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    frmKitapLst* w = ac(0);
+    w->btnGoster_Click();
+    const int once = idler(w).size();
+    ASSERT_GT(once, 0);
+    dugme(w, "toolform", "yazdir")->trigger();
+    auto* onizleme = core::Pencereler::pencere<frmRapor>(QStringLiteral("frmRapor"));
+    ASSERT_NE(onizleme, nullptr);
+    ASSERT_NE(onizleme->rapor(), nullptr);
+    EXPECT_EQ(onizleme->frmTip, QStringLiteral("Kitap Listesi"));
+
+    kitapEkle({"0000000000009", "Yeni Gelen Kitap", "Yazar", "Roman", "D9"});
+    w->btnGoster_Click();
+    EXPECT_EQ(idler(w).size(), once + 1);
+    onizleme->grab();
+    sec(bul<QComboBox>(w, "cmbListtip"), 7);
+    w->btnGoster_Click();
+    onizleme->grab();
+    QPointer<frmKitapLst> izlenen(w);
+    kapat(w);
+    EXPECT_FALSE(izlenen);
+    ekranGoruntusuKaydet(*onizleme, QStringLiteral("onizleme_kitaplistesi_kapandi"));
+
+    const QString pdf = klasor.filePath(QStringLiteral("kitaplar.pdf"));
+    ui->answerText(pdf);
+    dugme(onizleme, "bar", "yazdir")->trigger();
+    const QString metin = testdestek::pdfMetni(testdestek::pdfKelimeleri(pdf, 1));
+    for (const char* ad : {"Ab", "Abc", "Cab"}) EXPECT_TRUE(metin.contains(QString::fromUtf8(ad))) << ad;
+    EXPECT_FALSE(metin.contains(QStringLiteral("Yeni Gelen")));
+    EXPECT_TRUE(metin.contains(QStringLiteral("Toplam %1 adet kayıt listelendi").arg(once))) << metin.toStdString();
+    for (const auto& r : ui->requests(Ui::Kind::Message)) ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString();
     onizleme->close();
 }

@@ -47,7 +47,12 @@ inline int metinYerleriniDenetle(rapor::Rapor& rapor, const std::vector<PdfKelim
         const QString nerede = QStringLiteral("%1 %2.%3 \"%4\"").arg(rapor.ad(), o.bant, o.ad, o.metin);
         const QFont yazi = rapor::yaziTipi(k.yazi);
         const QFontMetricsF olcu(yazi);
-        double en = olcu.horizontalAdvance(o.metin);
+        // A line set in a smaller size keeps the baseline of the control's own font.
+        rapor::Yazi cizilen = k.yazi;
+        if (o.punto > 0) cizilen.punto = o.punto;
+        const QFontMetricsF cizilenOlcu(rapor::yaziTipi(cizilen));
+        const double tabanFarki = olcu.ascent() - cizilenOlcu.ascent();
+        double en = cizilenOlcu.horizontalAdvance(o.metin);
         const double pay = k.hiza == rapor::Hizalama::Orta ? 0 : 15;
         // A line up to a fifth wider than its box is squeezed into it, inside the inner margins.
         const bool tekSatirlik = !o.metin.contains(u'\n') && (k.tur != rapor::KontrolTuru::Etiket || k.yukseklik < 2 * olcu.height());
@@ -72,7 +77,7 @@ inline int metinYerleriniDenetle(rapor::Rapor& rapor, const std::vector<PdfKelim
             ilkSatir = o.metin.mid(satir.textStart(), satir.textLength());
             x = o.kutu.left() + pay + satir.naturalTextRect().left();
         }
-        const double beklenenX = x / 20.0, beklenenY = o.kutu.top() / 20.0;
+        const double beklenenX = x / 20.0, beklenenY = (o.kutu.top() + tabanFarki) / 20.0;
         const QString ilkKelime = ilkSatir.split(u' ', Qt::SkipEmptyParts).value(0);
         const PdfKelimesi* enYakin = nullptr;
         double uzaklik = 1e9;

@@ -2,16 +2,20 @@
 // formats and the recordset source.
 #include "platform/clock/clock.h"
 #include "platform/db/connection.h"
+#include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/report/bellekkaynagi.h"
 #include "platform/report/bicimleme.h"
 #include "platform/report/kayitkumesikaynagi.h"
+#include "platform/report/onizlemeyuzeyi.h"
 #include "platform/report/rapor.h"
 #include "platform/report/raporhatasi.h"
 #include "platform/report/tasarimokuyucu.h"
+#include "platform/report/yazdirma.h"
 #include "platform/report/yazitipleri.h"
 #include "reports/raportasarimlari.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -186,14 +190,24 @@ TEST_F(RaporTest, MetinKutusuKutudaKesilirEtiketSarar) {
     r.kontrol("lblBaslik").metin = uzun;
     r.kontrol("lblBaslik").genislik = 2000;
     const auto ogeler = metinler(r, 1);
-    const QString kesik = ogeler[2].metin;
     ASSERT_EQ(ogeler[2].ad, "txtAd");
+    // A value too wide for its box is set smaller, down to 5 pt, and cut only when that is not enough.
+    EXPECT_EQ(ogeler[2].metin, uzun + QStringLiteral(" ikinci satır"));
+    EXPECT_EQ(r.sayfaIcerigi(1)[2].punto, 5.0);
+    EXPECT_FALSE(r.sayfaIcerigi(1)[2].kesik);
+    r.kontrol("txtAd").genislik = 2000;
+    const rapor::CizilenOge o = r.sayfaIcerigi(1)[2];
+    const QString kesik = o.metin;
+    EXPECT_TRUE(o.kesik);
     EXPECT_TRUE(uzun.startsWith(kesik));
     EXPECT_GT(kesik.size(), 5);
     EXPECT_LT(kesik.size(), uzun.size());
-    const QFontMetricsF olcu(rapor::yaziTipi(r.kontrol("txtAd").yazi));
-    EXPECT_LE(olcu.horizontalAdvance(kesik), 3000);
-    EXPECT_GT(olcu.horizontalAdvance(uzun.left(kesik.size() + 1)), 3000 - 15);
+    rapor::Yazi kucuk = r.kontrol("txtAd").yazi;
+    kucuk.punto = 5;
+    const QFontMetricsF olcu(rapor::yaziTipi(kucuk));
+    EXPECT_EQ(o.punto, 5.0);
+    EXPECT_LE(olcu.horizontalAdvance(kesik), 2000);
+    EXPECT_GT(olcu.horizontalAdvance(uzun.left(kesik.size() + 1)), 2000 - 15);
     EXPECT_EQ(ogeler[0].metin, uzun); // the label keeps its whole text and wraps inside its box
 }
 
@@ -371,9 +385,72 @@ TEST(KayitKumesiKaynagi, SirayaGoreOkurGecerliSatiriOynatmaz) {
         for (const Oge& o : metinler(r, 1)) {
             if (o.bant == "Detay" || o.ad == "fnTop") okunan << o.metin;
         }
-        EXPECT_EQ(okunan, (QStringList{"Ali", "15.03.2024", "1.234,50 TL", "Ayşe", "02.01.2020", "7,00 TL", "1241,5"}));
+        const QStringList beklenen{"Ali", "15.03.2024", "1.234,50 TL", "Ayşe", "02.01.2020", "7,00 TL", "1241,5"};
+        EXPECT_EQ(okunan, beklenen);
         EXPECT_EQ(rs.absolutePosition(), 2);
         EXPECT_EQ(rs.value("ad").toString(), "Ayşe");
+
+        // The source holds the rows as they stood when it was made: the recordset listed again, filtered anew and
+        // closed changes nothing the report shows or exports.
+        cn.execute("insert into t (ad, tarih, fiyat) values ('Zeki', Null, 1)");
+        rs.requery();
+        rs.setFilter("");
+        const auto tekrarOku = [&] {
+            r.sayfala();
+            QStringList sonuc;
+            for (const Oge& o : metinler(r, 1)) {
+                if (o.bant == "Detay" || o.ad == "fnTop") sonuc << o.metin;
+            }
+            return sonuc;
+        };
+        EXPECT_EQ(tekrarOku(), beklenen);
+        rs.close();
+        EXPECT_EQ(tekrarOku(), beklenen);
+        EXPECT_NO_THROW(rapor::pdfYaz(r, klasor.filePath("kapali.pdf")));
+
+        // A recordset closed before the source is made gives no rows.
+        rapor::KayitKumesiKaynagi bos(rs);
+        EXPECT_EQ(bos.satirSayisi(), 0);
+        EXPECT_EQ(bos.alanSirasi("ad"), -1);
     }
     db::Connection::closeAll();
+}
+
+namespace {
+
+// Rows that fail to read once told to, as a recordset closed under the report did.
+class BozulanKaynak : public rapor::BellekKaynagi {
+public:
+    using BellekKaynagi::BellekKaynagi;
+    bool bozuk = false;
+    QVariant deger(int satir, int alan) const override {
+        if (bozuk) throw db::DbError(QStringLiteral("Operation is not allowed when the object is closed."));
+        return BellekKaynagi::deger(satir, alan);
+    }
+};
+
+} // namespace
+
+// A page that cannot be drawn stays blank on the preview surface, which tells its owner once, after the paint,
+// instead of letting the error out of the paint.
+TEST_F(RaporTest, CizilemeyenSayfaBosKalirHataBirKezBildirilir) {
+    rapor::Rapor r(rapor::tasarimOku(duzTasarim));
+    auto k = std::make_shared<BozulanKaynak>(QStringList{"ad", "adet"});
+    for (int i = 1; i <= 3; ++i) k->satirEkle({QStringLiteral("Satır %1").arg(i), i});
+    r.setKaynak(k);
+    rapor::OnizlemeYuzeyi yuzey;
+    yuzey.resize(900, 700);
+    QStringList bildirilen;
+    QObject::connect(&yuzey, &rapor::OnizlemeYuzeyi::cizimHatasi, [&](const QString& m) { bildirilen << m; });
+    yuzey.setRapor(&r);
+    yuzey.grab();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bildirilen.isEmpty());
+
+    k->bozuk = true;
+    EXPECT_NO_THROW(yuzey.grab());
+    EXPECT_NO_THROW(yuzey.grab());
+    EXPECT_TRUE(bildirilen.isEmpty()) << "told after the paint, not inside it";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bildirilen, QStringList{"Operation is not allowed when the object is closed."});
 }

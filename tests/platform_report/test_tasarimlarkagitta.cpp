@@ -291,6 +291,8 @@ TEST_P(TasarimlarKagitta, MetinlerTasarimdakiYerlerindeYazilarProgramin) {
     const auto kelimeler = testdestek::ilkSayfaKelimeleri(pdf);
     ASSERT_FALSE(kelimeler.empty());
     EXPECT_GT(testdestek::metinYerleriniDenetle(*r, kelimeler), 5);
+    // Captions and values print whole, however narrow their columns.
+    EXPECT_GT(testdestek::kelimelerTamDenetle(*r, 1, kelimeler), 5);
     // Every visible detail box printed its field.
     QSet<QString> yazan;
     for (const rapor::CizilenOge& c : r->sayfaIcerigi(1))
@@ -309,19 +311,38 @@ TEST_P(TasarimlarKagitta, MetinlerTasarimdakiYerlerindeYazilarProgramin) {
 INSTANTIATE_TEST_SUITE_P(Hepsi, TasarimlarKagitta, ::testing::ValuesIn(ornekler()),
                          [](const ::testing::TestParamInfo<Ornek>& i) { return std::string(i.param.ad); });
 
-// A caption far wider than its one-line box wraps, and only the lines that fit the box's height reach the paper:
-// the reading list's "Sayfa Sayısı" shows "Sayfa" and nothing of the line that does not fit.
-TEST_F(KagitUzerinde, SigmayanSatirKagidaHicCikmaz) {
-    auto r = raporlar::yeniRapor("rprOkuma");
-    r->setYon(rapor::Yon::Yatay);
-    for (rapor::Bant& b : r->tasarimDegistir().bantlar) {
-        std::erase_if(b.kontroller, [](const rapor::Kontrol& k) { return k.ad != "lblAlan7"; });
+// A caption too wide for its one-line box even squeezed is set in a smaller size until it fits, rather than losing
+// words: the reading list's "Sayfa Sayısı" and the late list's "Gecikme(Gün)" print whole, inside their columns.
+TEST_F(KagitUzerinde, SigmayanBaslikKucukYaziylaTamCikar) {
+    struct Durum {
+        const char* tasarim;
+        const char* etiket;
+        const char* metin;
+    };
+    for (const Durum& d : {Durum{"rprOkuma", "lblAlan7", "Sayfa Sayısı"}, Durum{"rprKitapList2", "lblAlan10", "Gecikme(Gün)"}}) {
+        SCOPED_TRACE(d.tasarim);
+        auto r = raporlar::yeniRapor(d.tasarim);
+        r->setYon(rapor::Yon::Yatay);
+        for (rapor::Bant& b : r->tasarimDegistir().bantlar) {
+            std::erase_if(b.kontroller, [&](const rapor::Kontrol& k) { return k.ad != d.etiket; });
+        }
+        const rapor::Kontrol k = r->kontrol(d.etiket);
+        ASSERT_EQ(k.metin, QString::fromUtf8(d.metin));
+        const QString pdf = m_klasor.filePath(QString::fromUtf8(d.tasarim) + ".pdf");
+        rapor::pdfYaz(*r, pdf);
+        QStringList kelimeler;
+        const auto yerler = testdestek::ilkSayfaKelimeleri(pdf);
+        for (const auto& w : yerler) kelimeler << w.metin;
+        EXPECT_EQ(kelimeler.join(u' '), QString::fromUtf8(d.metin));
+        const rapor::CizilenOge o = r->sayfaIcerigi(1).at(0);
+        EXPECT_LT(o.punto, k.yazi.punto);
+        EXPECT_GE(o.punto, 5.0);
+        for (const auto& w : yerler) {
+            EXPECT_GE(w.x0, o.kutu.left() / 20.0 - 0.5) << w.metin.toStdString();
+            EXPECT_LE(w.x1, (o.kutu.left() + o.kutu.width()) / 20.0 + 0.5) << w.metin.toStdString();
+        }
+        EXPECT_GT(testdestek::metinYerleriniDenetle(*r, yerler), 0);
     }
-    const QString pdf = m_klasor.filePath("etiket.pdf");
-    rapor::pdfYaz(*r, pdf);
-    QStringList kelimeler;
-    for (const auto& w : testdestek::ilkSayfaKelimeleri(pdf)) kelimeler << w.metin;
-    EXPECT_EQ(kelimeler, QStringList{"Sayfa"});
 }
 
 // Texts a little wider than their boxes (a barcode and a due date in the narrow face's columns, a caption) are
@@ -343,7 +364,8 @@ TEST_F(KagitUzerinde, BirazTasanSatirSikisirCokTasanKesilir) {
     EXPECT_EQ(ilkSatir["txtAlan7"], "8690000000001");
     EXPECT_EQ(ilkSatir["txtAlan3"], "05.03.2024");
     const QString kesik = ilkSatir["txtAlan8"];
-    EXPECT_TRUE(!kesik.isEmpty() && kesik.size() < 6 && QStringLiteral("Ayşe Yılmaz").startsWith(kesik)) << kesik.toStdString();
+    // Too wide even at 5 pt: cut there.
+    EXPECT_TRUE(!kesik.isEmpty() && kesik.size() < 11 && QStringLiteral("Ayşe Yılmaz").startsWith(kesik)) << kesik.toStdString();
     for (const char* tam : {"8690000000001", "05.03.2024"}) {
         const auto w = std::find_if(kelimeler.begin(), kelimeler.end(), [&](const auto& k) { return k.metin == tam; });
         ASSERT_NE(w, kelimeler.end()) << tam << " in " << sayfa.toStdString();

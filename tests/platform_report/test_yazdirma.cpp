@@ -3,6 +3,7 @@
 #include "kitaplistesifikstur.h"
 #include "support/pdfokuma.h"
 
+#include "platform/clock/clock.h"
 #include "platform/report/raporhatasi.h"
 #include "platform/report/yazdirma.h"
 #include "platform/ui/uikaydedici.h"
@@ -98,4 +99,32 @@ TEST_F(Yazdirma, DisaAktarmaVarOlanDosyayiSormadanDegistirmez) {
 
     // A folder that cannot be written.
     EXPECT_THROW(rapor::pdfYaz(*m_rapor, m_klasor.filePath("yok/liste.pdf")), rapor::RaporHatasi);
+}
+
+// A report opened at one moment and printed or exported at another prints the moment of printing: printing and
+// exporting paginate again.
+TEST_F(Yazdirma, TarihVeSaatBasimAniniYazar) {
+    m_rapor->kontrol("Section4", "lblBaslik").metin = QStringLiteral("Kitap Listesi %d %t");
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(23, 50)));
+    m_rapor->sayfala();
+    const auto baslik = [&] {
+        for (const rapor::CizilenOge& o : m_rapor->sayfaIcerigi(1))
+            if (o.ad == "lblBaslik") return o.metin;
+        return QString();
+    };
+    EXPECT_EQ(baslik(), "Kitap Listesi 15.03.2024 23:50");
+
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 16), QTime(8, 15)));
+    const QString pdf = m_klasor.filePath("sabah.pdf");
+    rapor::pdfYaz(*m_rapor, pdf);
+    EXPECT_TRUE(testdestek::pdfMetni(testdestek::pdfKelimeleri(pdf, 1)).contains("Kitap Listesi 16.03.2024 08:15"));
+
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 16), QTime(9, 40)));
+    const QString baski = m_klasor.filePath("baski.pdf");
+    platform::UiKaydedici ui;
+    ui.answerText(baski);
+    ASSERT_TRUE(rapor::yazdir(*m_rapor));
+    EXPECT_TRUE(testdestek::pdfMetni(testdestek::pdfKelimeleri(baski, 1)).contains("Kitap Listesi 16.03.2024 09:40"));
+    EXPECT_EQ(m_rapor->basimAni(), QDateTime(QDate(2024, 3, 16), QTime(9, 40)));
+    platform::Clock::reset();
 }

@@ -161,6 +161,26 @@ TEST_F(ListeRaporu, TheBookListFollowsTheColumnTableOfEachListType) {
     }
 }
 
+// Long values in the narrow columns of the catalogue list (a publisher, a cabinet, a title) print whole, in a
+// smaller size where they must, with every header of every list type.
+TEST_F(ListeRaporu, TheBookListPrintsLongValuesAndEveryCaptionWhole) {
+    const QStringList alanlar{"id", "barkod", "isbn", "adi", "yazari", "demirbas", "yayinevi", "dolap", "turu",
+                              "basim", "adet", "sayfa", "okunma", "kodnum", "kayittar"};
+    const auto kaynak = bellek(alanlar, {
+        {1, "0000000000123", "9789750719387", "Saatleri Ayarlama Enstitüsü", "Ahmet Hamdi Tanpınar", "D-1125",
+         "Yapı Kredi Yayınları", "Yabancı Dil Rafı", "Deneme-Eleştiri", 2008, 12, 1024, 41, "14", QDate(2023, 9, 4)},
+    });
+    for (int tip : {0, 3, 5, 6, 7, 8, 9}) {
+        SCOPED_TRACE(tip);
+        raporlar::KitapListesiGirdisi g{kaynak, tip, QStringLiteral("Kitap Listesi"), false, false, false};
+        const QString metin = bas(QStringLiteral("rprKitapList"), QStringLiteral("rprKitapList_uzun_%1").arg(tip),
+                                  [&](rapor::Rapor& r) { raporlar::kitapListesiBagla(r, g); });
+        iceriyor(metin, {"Yapı Kredi Yayınları", "Saatleri Ayarlama Enstitüsü", "Ahmet Hamdi Tanpınar"});
+        EXPECT_GT(testdestek::kelimelerTamDenetle(*m_rapor, 1, m_kelimeler), 15);
+        EXPECT_GT(testdestek::yerleriDenetle(*m_rapor, 1, m_kelimeler), 15);
+    }
+}
+
 TEST_F(ListeRaporu, TheBookListsFilterCaptionFollowsTheThreeBoxesOfListTypeZeroOnly) {
     struct Durum {
         bool o, f, v;
@@ -203,8 +223,23 @@ TEST_F(ListeRaporu, TheLoanListsPrintTheShelfOrTheAuthorAndTheReadListNoDates) {
         EXPECT_EQ(cizilen("txtAlan2"), QStringList{tip == 1 ? "Raf-A" : "Paulo Coelho"});
         iceriyor(metin, {g.baslik, "Veriliş Trh", "Geleceği Trh", "Sınıfı", "Üye No", "Üye Adı",
                          "01.02.2024", "15.02.2024", "29", "Ali Kaya", "Toplam 1 adet kayıt listelendi"});
-        // The design's box shows the caption's first line only ("Gecikme(").
+        // The caption is wider than its column: it prints whole in a smaller size.
         EXPECT_EQ(cizilen("lblAlan10"), QStringList{"Gecikme(Gün)"});
+        iceriyor(metin, {"Gecikme(Gün)"});
+        EXPECT_GT(testdestek::kelimelerTamDenetle(*m_rapor, 1, m_kelimeler), 20);
+        // A close picture of the header row around that caption.
+        const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS");
+        if (tip == 1 && !klasor.isEmpty()) {
+            QRect kutu;
+            for (const rapor::CizilenOge& o : m_rapor->sayfaIcerigi(1))
+                if (o.ad == QLatin1String("lblAlan10")) kutu = o.kutu;
+            const auto px = [](int twip) { return QString::number(twip * 300 / 1440); };
+            testdestek::aracCalistir(QStringLiteral("pdftoppm"),
+                                     {"-png", "-r", "300", "-f", "1", "-l", "1", "-singlefile", "-x", px(kutu.left() - 2500),
+                                      "-y", px(kutu.top() - 150), "-W", px(5000 + kutu.width()), "-H", px(kutu.height() + 600),
+                                      dosya(QStringLiteral("rprKitapList2_1.pdf")),
+                                      QDir(klasor).filePath(QStringLiteral("rapor_sikisik_baslik"))});
+        }
         EXPECT_EQ(cizilen("lblKayit"), QStringList{"Toplam 1 adet kayıt listelendi"}) << "no date or time of its own";
     }
     raporlar::KitapListesiGirdisi g{kaynak, 2, "Okunan Kitaplar Listesi"};

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -72,7 +73,12 @@ inline int yerleriDenetle(rapor::Rapor& rapor, int sayfa, const std::vector<PdfK
         double x = o.kutu.left() + 15;
         if (!sarili && k.hiza == rapor::Hizalama::Sag) x = o.kutu.left() + k.genislik - 15 - en;
         if (!sarili && k.hiza == rapor::Hizalama::Orta) x = o.kutu.left() + (k.genislik - en) / 2;
-        const double beklenenX = x / 20.0, beklenenY = o.kutu.top() / 20.0;
+        // A line set in a smaller size keeps the baseline of the control's own font.
+        rapor::Yazi cizilen = k.yazi;
+        if (o.punto > 0) cizilen.punto = o.punto;
+        const double tabanFarki =
+            QFontMetricsF(rapor::yaziTipi(k.yazi)).ascent() - QFontMetricsF(rapor::yaziTipi(cizilen)).ascent();
+        const double beklenenX = x / 20.0, beklenenY = (o.kutu.top() + tabanFarki) / 20.0;
         const QString ilkKelime = o.metin.split(u' ', Qt::SkipEmptyParts).value(0);
         const PdfKelimesi* enYakin = nullptr;
         double uzaklik = 1e9;
@@ -103,6 +109,29 @@ inline void yazilariDenetle(const QString& pdf) {
     EXPECT_FALSE(satirlar.isEmpty()) << "no fonts in " << pdf.toStdString();
     for (const QString& s : satirlar)
         EXPECT_TRUE(s.contains(QLatin1String("LiberationSans")) || s.contains(QLatin1String("DejaVuSans"))) << s.toStdString();
+}
+
+// Every one-line text of the page (a text box's value, a caption whose box has no room for a second line) is drawn
+// whole, none cut at its box, and each of its words stands whole among the PDF's words. Answers how many texts
+// were checked.
+inline int kelimelerTamDenetle(rapor::Rapor& rapor, int sayfa, const std::vector<PdfKelimesi>& kelimeler) {
+    QHash<QString, int> pdfte;
+    for (const PdfKelimesi& w : kelimeler) ++pdfte[w.metin];
+    int denetlenen = 0;
+    for (const rapor::CizilenOge& o : rapor.sayfaIcerigi(sayfa)) {
+        if (o.metin.trimmed().isEmpty()) continue;
+        const rapor::Kontrol& k = rapor.kontrol(o.bant, o.ad);
+        const bool sarar = o.metin.contains(u'\n') ||
+                           (k.tur == rapor::KontrolTuru::Etiket &&
+                            k.yukseklik >= 2 * QFontMetricsF(rapor::yaziTipi(k.yazi)).height());
+        if (sarar) continue;
+        const QString nerede = QStringLiteral("%1 %2.%3 \"%4\"").arg(rapor.ad(), o.bant, o.ad, o.metin);
+        EXPECT_FALSE(o.kesik) << nerede.toStdString() << " is cut";
+        for (const QString& kelime : o.metin.split(u' ', Qt::SkipEmptyParts))
+            EXPECT_GT(pdfte.value(kelime), 0) << nerede.toStdString() << ": \"" << kelime.toStdString() << "\" not whole in the PDF";
+        ++denetlenen;
+    }
+    return denetlenen;
 }
 
 } // namespace testdestek

@@ -1,0 +1,23 @@
+#pragma once
+// The program's application object: a QApplication whose event delivery lets no exception out. An exception
+// thrown while an event is handled (a database error of a click, a paint that fails) goes to the handler set with
+// setHataIsleyici, which shows the program's error box; the event counts as not handled and the program goes on.
+// Without a handler the exception goes on as it would from a plain QApplication.
+#include <QApplication>
+#include <exception>
+#include <functional>
+
+namespace platform {
+
+class Uygulama : public QApplication {
+public:
+    using HataIsleyici = std::function<void(const std::exception&)>;
+
+    Uygulama(int& argc, char** argv);
+
+    static void setHataIsleyici(HataIsleyici isleyici);
+
+    bool notify(QObject* alici, QEvent* olay) override;
+};
+
+} // namespace platform
