@@ -18,6 +18,7 @@
 #include "reports/raporpencereleri.h"
 #include "sms/smspencereleri.h"
 #include "platform/ui/harfpayi.h"
+#include "platform/ui/izgarayazisi.h"
 #include "platform/ui/qtcevirisi.h"
 #include "bulk/sayim/sayimpencereleri.h"
 #include "membercards/kartpencereleri.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("TarvexRoduzavivZelta"));
     core::turkceYerelAyarla(); // Turkish month names, decimal comma and money whatever the system locale
     platform::qtCevirisiniYukle(); // Qt's own dialogs, buttons and context menus in Turkish
+    platform::izgaraYazisiniKur(); // the grids' 8-point face, which their column widths were made for
     platform::harfPayiniKur(); // room for the marks of Ö, Ü, İ, Ş, Ğ, Ç in every label and list row
     anapencere::kurulumHazirla(QApplication::arguments());
 
