@@ -1,5 +1,8 @@
 #include "core/pencereler.h"
 
+#include "core/ekranasigdirma.h"
+#include "core/pencereadlari.h"
+
 #include <QHash>
 
 namespace core {
@@ -21,6 +24,12 @@ void Pencereler::kaydet(const QString& ad, Fabrika fabrika) { kayitlar().fabrika
 
 bool Pencereler::kayitliMi(const QString& ad) { return kayitlar().fabrikalar.contains(ad); }
 
+QStringList kayitliPencereler() {
+    QStringList adlar = kayitlar().fabrikalar.keys();
+    adlar.sort();
+    return adlar;
+}
+
 QWidget* Pencereler::pencere(const QString& ad) {
     Kayitlar& k = kayitlar();
     QPointer<QWidget> var = k.ornekler.value(ad);
@@ -32,6 +41,8 @@ QWidget* Pencereler::pencere(const QString& ad) {
     QWidget* yeni = it.value()();
     if (yeni && yeni->objectName().isEmpty())
         yeni->setObjectName(ad);
+    // Every window fits its screen when shown.
+    ekranaSigdirmayiKur(yeni);
     k.ornekler.insert(ad, yeni);
     return yeni;
 }
