@@ -14,6 +14,7 @@
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/guncelleme.h"
+#include "mainwindow/programsimgesi.h"
 #include "members/uyepencereleri.h"
 #include "reports/raporpencereleri.h"
 #include "sms/smspencereleri.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TarvexRoduzavivZelta"));
     core::turkceYerelAyarla(); // Turkish month names, decimal comma and money whatever the system locale
+    anapencere::programSimgesiniKur(); // the program's own icon on every window, not the toolkit's logo
     platform::qtCevirisiniYukle(); // Qt's own dialogs, buttons and context menus in Turkish
     platform::izgaraYazisiniKur(); // the grids' 8-point face, which their column widths were made for
     platform::harfPayiniKur(); // room for the marks of Ö, Ü, İ, Ş, Ğ, Ç in every label and list row
