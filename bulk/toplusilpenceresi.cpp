@@ -1,10 +1,11 @@
 #include "bulk/toplusilpenceresi.h"
 
 #include "bulk/topluislemler.h"
-#include "bulk/toplupencereleri.h"
 #include "bulk/toplulistepenceresi.h"
+#include "bulk/toplupencereleri.h"
 #include "core/giris.h"
 #include "core/gridgenislik.h"
+#include "core/kolonsigdirma.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/schemaupgrade.h"
@@ -204,6 +205,7 @@ void TopluSilPenceresi::grid() {
         model->setHeader(rs->field(model->fieldIndexOfColumn(c)).name, QString::fromUtf16(s.baslik));
         m_grid->setColumnWidth(c, twip(genislikoku(c, s.genislik)));
     }
+    core::kolonlariSigdir(m_grid, m_ayar.bolum);
     m_yerlesiyor = false;
     m_grid->viewport()->update();
     m_gridBasligi->setText(m_ayar.gridBasligi);

@@ -5,6 +5,7 @@
 #include "core/ayarlar.h"
 #include "core/frmara.h"
 #include "core/kalicilik.h"
+#include "core/kolonsigdirma.h"
 #include "core/onizleme.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
@@ -333,6 +334,7 @@ void frmKunye::gridDuzeni() {
     const QVector<int> genislikler = kunye::sutunGenislikleri();
     for (int i = 0; i < kSutunSayisi; ++i)
         m_gridListe->setColumnWidth(kIlkSutun + i, twip(genislikler.at(i)));
+    core::kolonlariSigdir(m_gridListe);
     db::Recordset& rs = m_adoAra.recordset();
     const int sayi = rs.isOpen() ? rs.recordCount() : 0;
     if (sayi > 0) {

@@ -39,7 +39,12 @@ void yardimAc(const QString& sayfa) {
     if (!url.isValid() || url.host().isEmpty()) return;
     const QString sema = url.scheme().toLower();
     if (sema != QLatin1String("http") && sema != QLatin1String("https")) return;
-    platform::Ui::openUrl(url);
+    if (platform::Ui::openUrl(url)) return;
+    // No browser took the address: the librarian learns where the page is (the one failure that shows a box).
+    platform::Ui::message(programBasligi(),
+                          QStringLiteral("Yardım sayfası açılamadı.") + crlf +
+                              QStringLiteral("Sayfayı bir web tarayıcısında şu adresten açabilirsiniz:") + crlf + adres,
+                          platform::Ui::Ok, platform::Ui::Icon::Information);
 }
 
 void isaretDegistir(bool kitapTablosu, qint32 id, bool isaret) {

@@ -1,6 +1,8 @@
 #include "core/pencereler.h"
 #include "core/kayitlipencereler.h"
 
+#include "core/ekranasigdirma.h"
+
 #include <QHash>
 
 namespace core {
@@ -39,6 +41,8 @@ QWidget* Pencereler::pencere(const QString& ad) {
     QWidget* yeni = it.value()();
     if (yeni && yeni->objectName().isEmpty())
         yeni->setObjectName(ad);
+    // Every window fits its screen when shown.
+    ekranaSigdirmayiKur(yeni);
     k.ornekler.insert(ad, yeni);
     return yeni;
 }

@@ -4,6 +4,7 @@
 
 #include "core/gridgenislik.h"
 #include "core/kayitalici.h"
+#include "core/kolonsigdirma.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
@@ -134,6 +135,7 @@ void frmKitapLst::gridDuzenle() {
     }
     if (son > 0 && (tip == listeler::OkunmusKitaplar || tip == listeler::SilinenKitaplar))
         m_gridListe->setColumnHidden(son, true);
+    core::kolonlariSigdir(m_gridListe, genislikBolumu);
     m_yerlesiyor = false;
     m_gridListe->viewport()->update();
     const QString baslik = listeler::gridBasligi(tip);

@@ -5,6 +5,7 @@
 #include "core/ayarlar.h"
 #include "core/gridgenislik.h"
 #include "core/kayitalici.h"
+#include "core/kolonsigdirma.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/pencereler.h"
@@ -120,6 +121,7 @@ void frmUyeliste::gridDuzenle() {
         if (eski) eski->deleteLater();
         m_gridListe->setColumnWidth(son, twip(genislikoku(son, 700)));
     }
+    core::kolonlariSigdir(m_gridListe, genislikBolumu);
     m_yerlesiyor = false;
     m_gridListe->viewport()->update();
     const QString baslik = listeler::uyeGridBasligi(tur, m_cmbCinsiyet->currentIndex(), -1);
@@ -140,6 +142,7 @@ void frmUyeliste::gridKitapDuzenle() {
             m_gridKitap->setColumnWidth(c, twip(kKitapSutunlari[c - 1].genislik));
         }
     }
+    core::kolonlariSigdir(m_gridKitap);
     m_gridKitap->viewport()->update();
     m_gridKitap->setProperty("Caption", QStringLiteral("Üyenin Elindeki Kitaplar"));
     m_kitapBasligi->setText(QStringLiteral("Üyenin Elindeki Kitaplar"));

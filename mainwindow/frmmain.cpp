@@ -34,8 +34,10 @@ constexpr int twip(int t) {
     return t / 15;
 }
 
-// The pictures of the toolbars: standard pictures of the desktop style, chosen by the command.
+// The pictures of the toolbars: standard pictures of the desktop style, chosen by the command; the barcode
+// commands have a picture of their own.
 QIcon resim(const QString& anahtar) {
+    if (anahtar == QLatin1String("barkod")) return QIcon(QStringLiteral(":/simgeler/barkod.svg"));
     static const QHash<QString, QStyle::StandardPixmap> resimler = {
         {QStringLiteral("kapat"), QStyle::SP_DialogCloseButton},
         {QStringLiteral("gizle"), QStyle::SP_DialogCloseButton},
@@ -67,7 +69,6 @@ QIcon resim(const QString& anahtar) {
         {QStringLiteral("kitapLst2"), QStyle::SP_FileDialogListView},
         {QStringLiteral("uyelist"), QStyle::SP_FileDialogDetailedView},
         {QStringLiteral("kasaLst"), QStyle::SP_FileDialogContentsView},
-        {QStringLiteral("barkod"), QStyle::SP_TitleBarMenuButton},
         {QStringLiteral("istatistik"), QStyle::SP_ComputerIcon},
         {QStringLiteral("kimlik"), QStyle::SP_FileLinkIcon},
         {QStringLiteral("sayim"), QStyle::SP_DialogYesButton},

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -44,6 +45,8 @@ void GelecekPaneli::adimBeklemesiAyarla(int milisaniye) {
 GelecekPaneli::GelecekPaneli(QWidget* anaPencere, int ustTwip) : QGroupBox(anaPencere) {
     setObjectName(QStringLiteral("frmeOdunc"));
     setTitle(QStringLiteral("Bugün Geri Gelecek Kitaplar"));
+    // The side button stands over the panel's left edge: the caption stands in the middle, clear of it.
+    setAlignment(Qt::AlignHCenter);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(138, 170, 186));
@@ -52,7 +55,8 @@ GelecekPaneli::GelecekPaneli(QWidget* anaPencere, int ustTwip) : QGroupBox(anaPe
     setVisible(false);
 
     auto* yatay = new QHBoxLayout(this);
-    yatay->setContentsMargins(4, 4, 4, 4);
+    // The contents start right of the side button, which reaches into the panel at its resting place.
+    yatay->setContentsMargins(px(255) - px(120) + 4, 4, 4, 4);
     yatay->setSpacing(4);
     auto* sol = new QVBoxLayout;
     sol->setSpacing(0);
@@ -60,7 +64,15 @@ GelecekPaneli::GelecekPaneli(QWidget* anaPencere, int ustTwip) : QGroupBox(anaPe
     m_takvim->setObjectName(QStringLiteral("dtOduncKitaplar"));
     m_takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    m_takvim->setFixedSize(190, 180);
+    // Every short day name whole, "Cum" and "Cmt" apart: seven columns as wide as the widest name (measured bold,
+    // as headers may be) between the cell margins.
+    QFont kalin = m_takvim->font();
+    kalin.setBold(true);
+    const QFontMetrics olcu(kalin);
+    int enGenisGun = 0;
+    for (int gun = Qt::Monday; gun <= Qt::Sunday; ++gun)
+        enGenisGun = std::max(enGenisGun, olcu.horizontalAdvance(m_takvim->locale().dayName(gun, QLocale::ShortFormat)));
+    m_takvim->setFixedSize(std::max(190, 7 * (enGenisGun + 12) + 4), 180);
     sol->addWidget(m_takvim);
     auto* picture4 = new QWidget(this);
     picture4->setObjectName(QStringLiteral("Picture4"));

@@ -5,10 +5,13 @@
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/guncelleme.h"
+#include "mainwindow/programsimgesi.h"
 #include "mainwindow/tumpencereler.h"
 #include "platform/ui/harfpayi.h"
-#include "core/olayhatalari.h"
+#include "platform/ui/izgarayazisi.h"
+#include "platform/ui/qtcevirisi.h"
 #include "platform/ui/uygulama.h"
+#include "core/olayhatalari.h"
 
 #include <QApplication>
 
@@ -17,6 +20,9 @@ int main(int argc, char** argv) {
     core::olayHatalariniGoster(); // an error escaping an event shows the error box instead of ending the program
     QApplication::setApplicationName(QStringLiteral("TarvexRoduzavivZelta"));
     core::turkceYerelAyarla(); // Turkish month names, decimal comma and money whatever the system locale
+    anapencere::programSimgesiniKur(); // the program's own icon on every window, not the toolkit's logo
+    platform::qtCevirisiniYukle(); // Qt's own dialogs, buttons and context menus in Turkish
+    platform::izgaraYazisiniKur(); // the grids' 8-point face, which their column widths were made for
     platform::harfPayiniKur(); // room for the marks of Ö, Ü, İ, Ş, Ğ, Ç in every label and list row
     anapencere::kurulumHazirla(QApplication::arguments());
 

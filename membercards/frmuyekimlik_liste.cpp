@@ -5,6 +5,7 @@
 #include "core/ean13.h"
 #include "core/frmara.h"
 #include "core/kalicilik.h"
+#include "core/kolonsigdirma.h"
 #include "core/metin.h"
 #include "core/onizleme.h"
 #include "core/ortakislemler.h"
@@ -73,6 +74,8 @@ void frmUyeKimlik::grid() {
         m_liste->setColumnWidth(c, genislikler.at(c) / 15);
         m_liste->setColumnHidden(c, genislikler.at(c) == 0);
     }
+    core::kolonlariSigdir(m_liste);
+    core::eklenenSatirlariSigdir(m_liste);
 }
 
 int frmUyeKimlik::gecerliSatir() const {

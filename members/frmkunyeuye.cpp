@@ -4,6 +4,7 @@
 #include "core/frmara.h"
 #include "core/kalicilik.h"
 #include "core/kayitpenceresi.h"
+#include "core/kolonsigdirma.h"
 #include "core/onizleme.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
@@ -306,6 +307,7 @@ void frmKunyeUye::gridDuzenle(bool basliklarla) {
         if (alan >= 0) model->setHeader(rs.field(alan).name, QString::fromUtf16(gorunenSutunlar[i].baslik));
         m_gridListe->setColumnWidth(ilkGorunen + i, twip(gorunenSutunlar[i].genislik));
     }
+    core::kolonlariSigdir(m_gridListe);
     if (!basliklarla) return;
     if (rs.isOpen() && rs.recordCount() > 0) {
         const QString baslik =

@@ -2,6 +2,7 @@
 
 #include "core/ayarlar.h"
 #include "core/kayitpenceresi.h"
+#include "core/kolonsigdirma.h"
 #include "core/metin.h"
 #include "core/onizleme.h"
 #include "core/ortakislemler.h"
@@ -504,6 +505,7 @@ void frmIstatistik::sayiYap(bool kitap) {
     model->setHeader(QStringLiteral("sayisi"), QStringLiteral("Sayısı"));
     grid->setColumnWidth(0, twip(6000));
     grid->setColumnWidth(1, twip(1000));
+    core::kolonlariSigdir(grid);
     grid->viewport()->update();
 }
 

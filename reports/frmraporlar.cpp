@@ -2,6 +2,7 @@
 
 #include "core/ayarlar.h"
 #include "core/kayitpenceresi.h"
+#include "core/kolonsigdirma.h"
 #include "core/kullanicilar.h"
 #include "core/onizleme.h"
 #include "core/ortakislemler.h"
@@ -318,6 +319,7 @@ void frmRaporlar::gridDuzenle() {
         m_grid->setColumnHidden(c, false);
         m_grid->setColumnWidth(c, twip(s.genislik));
     }
+    core::kolonlariSigdir(m_grid);
     m_grid->viewport()->update();
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/islistesi.h"
 
 #include "core/ayarlar.h"
+#include "core/kolonsigdirma.h"
 #include "core/metin.h"
 #include "core/ortakislemler.h"
 #include "core/veritabani.h"
@@ -200,6 +201,8 @@ IsListesi::IsListesi(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
+    // Rows come after the layout: a column widens to the book or member numbers and dates they bring.
+    core::eklenenSatirlariSigdir(this);
 }
 
 IsListesi::~IsListesi() = default;
@@ -220,6 +223,7 @@ void IsListesi::grid(const QList<Sutun>& sutunlar) {
         setColumnHidden(c, m_sutunlar.at(c).tur == SutunTuru::Id);
         setColumnWidth(c, std::max(1, m_sutunlar.at(c).genislik / 15));
     }
+    core::kolonlariSigdir(this);
     if (m_anahtarSutunu >= m_sutunlar.size()) m_anahtarSutunu = -1;
 }
 

@@ -97,6 +97,10 @@ Ui::Button showMessage(const Ui::Request& request) {
     return escape;
 }
 
+// The program speaks Turkish whatever the desktop: Qt's own dialogs (in Turkish once qtCevirisiniYukle() ran)
+// rather than the desktop's, which follow the system language.
+constexpr QFileDialog::Options qtDialogu = QFileDialog::DontUseNativeDialog;
+
 // The file dialogs of openFileName and saveFileName, which differ only in their kind.
 QString fileName(Ui::Kind kind, const QString& title, const QString& directory, const QString& filter,
                  QFileDialog::Options options = {}) {
@@ -109,8 +113,9 @@ QString fileName(Ui::Kind kind, const QString& title, const QString& directory, 
         const Ui::Answer answer = ask(request);
         return answer.accepted ? answer.text : QString();
     }
-    if (kind == Ui::Kind::OpenFile) return QFileDialog::getOpenFileName(owner(), title, directory, filter);
-    return QFileDialog::getSaveFileName(owner(), title, directory, filter, nullptr, options);
+    if (kind == Ui::Kind::OpenFile)
+        return QFileDialog::getOpenFileName(owner(), title, directory, filter, nullptr, options | qtDialogu);
+    return QFileDialog::getSaveFileName(owner(), title, directory, filter, nullptr, options | qtDialogu);
 }
 
 } // namespace
@@ -267,7 +272,7 @@ QString Ui::folder(const QString& title, const QString& directory) {
         const Answer answer = ask(request);
         return answer.accepted ? answer.text : QString();
     }
-    return QFileDialog::getExistingDirectory(owner(), title, directory, QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(owner(), title, directory, QFileDialog::ShowDirsOnly | qtDialogu);
 }
 
 QColor Ui::colour(const QString& title, const QColor& initial) {
@@ -279,7 +284,8 @@ QColor Ui::colour(const QString& title, const QColor& initial) {
         const Answer answer = ask(request);
         return answer.accepted ? answer.colour : QColor();
     }
-    return QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::white), owner(), title);
+    return QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::white), owner(), title,
+                                  QColorDialog::DontUseNativeDialog);
 }
 
 bool Ui::openUrl(const QUrl& url) {

@@ -132,10 +132,20 @@ TEST_F(OrtakIslemlerTest, YardimAcOpensTheHelpPageOfTheTrimmedKey) {
               Installation::helpBaseUrl() + QStringLiteral("yardim.php?program=roduzaviv&sayfa=frmUser"));
     EXPECT_TRUE(ui.last().target.endsWith(QStringLiteral("sayfa=frmUser")));
 
-    // A browser that does not take the address shows nothing.
+    EXPECT_EQ(ui.requests(Ui::Kind::Message).size(), 0) << "a browser took it: no box";
+
+    // No browser takes the address: an information box says so and gives the address.
     ui.setActionsSucceed(false);
     yardimAc(QStringLiteral("anasayfa"));
-    EXPECT_EQ(ui.requests(Ui::Kind::Message).size(), 0);
+    const QList<Ui::Request> kutular = ui.requests(Ui::Kind::Message);
+    ASSERT_EQ(kutular.size(), 1);
+    EXPECT_EQ(kutular[0].title, QStringLiteral("Tarvex Rorovuvav Zelta"));
+    EXPECT_EQ(kutular[0].icon, Ui::Icon::Information);
+    EXPECT_EQ(kutular[0].buttons, Ui::Buttons(Ui::Ok));
+    EXPECT_TRUE(kutular[0].text.startsWith(QStringLiteral("Yardım sayfası açılamadı."))) << kutular[0].text.toStdString();
+    EXPECT_TRUE(kutular[0].text.endsWith(Installation::helpBaseUrl() +
+                                         QStringLiteral("yardim.php?program=roduzaviv&sayfa=anasayfa")))
+        << kutular[0].text.toStdString();
 }
 
 TEST_F(OrtakIslemlerTest, YardimAcOpensOnlyWebAddresses) {

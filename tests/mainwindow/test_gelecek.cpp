@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -220,6 +222,60 @@ TEST_F(GelecekTest, ThePanelFillsByTheCalendarChoosesAColumnAndSlides) {
     QTest::mouseClick(static_cast<QWidget*>(panel->Label5()), Qt::LeftButton);
     EXPECT_EQ(panel->dtOduncKitaplar()->selectedDate(), QDate(2024, 3, 15));
     EXPECT_EQ(liste->rowCount(), 0);
+}
+
+TEST_F(GelecekTest, TheCaptionAndTheDayNamesShowWhole) {
+    gunuKur();
+    QWidget ana;
+    ana.resize(1100, 700);
+    auto* panel = new GelecekPaneli(&ana);
+    ana.show();
+    panel->hazirla();
+    panel->btnOduncGoster(0)->click(); // shown on today, then the day with loans
+    panel->dtOduncKitaplar()->setSelectedDate(gun);
+    const QRect dugme = panel->btnOduncGoster(1)->geometry();
+    ASSERT_TRUE(panel->btnOduncGoster(1)->isVisible());
+
+    // The caption lies clear of the side button, as wide as its text.
+    QStyleOptionGroupBox secenek;
+    secenek.initFrom(panel);
+    secenek.text = panel->title();
+    secenek.textAlignment = panel->alignment();
+    secenek.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    secenek.lineWidth = 1;
+    const QRect yazi = panel->style()
+                           ->subControlRect(QStyle::CC_GroupBox, &secenek, QStyle::SC_GroupBoxLabel, panel)
+                           .translated(panel->pos());
+    EXPECT_FALSE(yazi.intersects(dugme)) << yazi.x() << " " << dugme.right();
+    EXPECT_GE(yazi.width(), panel->fontMetrics().horizontalAdvance(panel->title()));
+    // So does the calendar.
+    QCalendarWidget* takvim = panel->dtOduncKitaplar();
+    EXPECT_FALSE(QRect(takvim->mapTo(&ana, QPoint()), takvim->size()).intersects(dugme));
+
+    // Seven day names, each its own and whole in its column.
+    auto* gorunum = takvim->findChild<QTableView*>();
+    ASSERT_NE(gorunum, nullptr);
+    QFont kalin = gorunum->font();
+    kalin.setBold(true);
+    const QFontMetrics olcu(kalin);
+    QStringList adlar;
+    for (int c = 0; c < gorunum->model()->columnCount(); ++c) {
+        if (gorunum->isColumnHidden(c)) continue;
+        const QString ad = gorunum->model()->index(0, c).data().toString();
+        adlar << ad;
+        EXPECT_LE(olcu.horizontalAdvance(ad) + 6, gorunum->columnWidth(c)) << ad.toStdString();
+    }
+    ASSERT_EQ(adlar.size(), 7);
+    EXPECT_EQ(QSet<QString>(adlar.begin(), adlar.end()).size(), 7) << adlar.join(u' ').toStdString();
+    EXPECT_TRUE(adlar.contains(QStringLiteral("Cum")) && adlar.contains(QStringLiteral("Cmt")))
+        << adlar.join(u' ').toStdString();
+
+    const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS");
+    if (!klasor.isEmpty()) {
+        QDir().mkpath(klasor);
+        EXPECT_TRUE(ana.grab(QRect(0, 0, 1000, panel->geometry().bottom() + 10))
+                        .save(klasor + QStringLiteral("/bugun_geri_gelecek_paneli.png")));
+    }
 }
 
 TEST_F(GelecekTest, GeriAlHandsTheCopyToTheLoanDesk) {

@@ -1,0 +1,70 @@
+// Every window of the main window's libraries, as the registry makes and shows it, lies inside a school laptop's
+// screen (1366x768, the test screen), frame and all.
+#include "anapencere_ortam.h"
+#include "catalogue/kitappencereleri.h"
+#include "circulation/dolasimpencereleri.h"
+#include "core/ekranasigdirma.h"
+#include "core/frmara.h"
+#include "core/kullanicipencereleri.h"
+#include "core/kayitlipencereler.h"
+#include "lists/listepencereleri.h"
+#include "members/uyepencereleri.h"
+#include "reports/raporpencereleri.h"
+#include "sms/smspencereleri.h"
+
+#include <QScreen>
+#include <QPainter>
+#include <QScrollArea>
+
+using namespace anapencere_test;
+
+namespace {
+
+class PencerelerEkranda : public AnaPencereOrtami {};
+
+} // namespace
+
+TEST_F(PencerelerEkranda, EveryRegisteredWindowOpensInsideALaptopScreen) {
+    veritabaniHazir();
+    kullaniciOl(true, {});
+    anapencere::anaPencereyiKaydet();
+    core::kullaniciPencereleriniKaydet();
+    core::aramaPenceresiniKaydet();
+    anapencere::guncellemePencereleriniKaydet();
+    katalog::kitapPencereleriniKaydet();
+    uyeler::uyePencereleriniKaydet();
+    dolasim::dolasimPencereleriniKaydet();
+    raporlar::raporPencereleriniKaydet();
+    listeler::listePencereleriniKaydet();
+    sms::smsPencereleriniKaydet();
+    // The main window's settings, which the other windows read.
+    frmMain* ana = anaPencere();
+    ASSERT_NE(ana, nullptr);
+
+    const QRect laptop(0, 0, 1366, 768);
+    ASSERT_EQ(ana->screen()->availableGeometry(), laptop) << "the test screen is a laptop's";
+    const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS");
+    const QStringList adlar = core::kayitliPencereler();
+    ASSERT_GT(adlar.size(), 20);
+    for (const QString& ad : adlar) {
+        SCOPED_TRACE(ad.toStdString());
+        QWidget* w = core::Pencereler::pencere(ad);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QCoreApplication::processEvents();
+        const QRect dis = w->frameGeometry();
+        EXPECT_TRUE(laptop.contains(dis)) << dis.x() << "," << dis.y() << " " << dis.width() << "x" << dis.height();
+        if (!klasor.isEmpty() && ad == QLatin1String("frmIstatistik")) {
+            QPixmap ekran(laptop.size());
+            ekran.fill(Qt::darkGray);
+            QPainter p(&ekran);
+            p.fillRect(dis, Qt::lightGray);
+            p.drawPixmap(w->mapToGlobal(QPoint()), w->grab());
+            p.end();
+            ekran.save(klasor + u'/' + ad + QStringLiteral("_1366x768.png"));
+        }
+        w->hide();
+        core::Pencereler::kaldir(ad);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
