@@ -39,6 +39,7 @@ void kaydirmaAlaninaKoy(QWidget* pencere, const QSize& eskiBoyut) {
         orta->setMinimumSize(enAz);
         alan->setWidget(orta);
         ana->setCentralWidget(alan);
+        if (ana->isVisible()) alan->show();
         return;
     }
     auto* ic = new QWidget;
@@ -67,6 +68,9 @@ void kaydirmaAlaninaKoy(QWidget* pencere, const QSize& eskiBoyut) {
     auto* yeni = new QVBoxLayout(pencere);
     yeni->setContentsMargins(0, 0, 0, 0);
     yeni->addWidget(alan);
+    // A child added to a window that is already showing stays hidden until told (a layout would show it only at
+    // the next turn of the event loop): the contents show with the window at once.
+    if (pencere->isVisible()) alan->show();
 }
 
 QRect cerceveli(const QPoint& yer, const QSize& boyut, const QMargins& cerceve) {

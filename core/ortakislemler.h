@@ -16,7 +16,7 @@ void hataGoster(const QString& hataKodu);
 
 // Opens the help page of a page key (blanks around it removed) in the default browser: the installation's
 // help address followed by "yardim.php?program=roduzaviv&sayfa=" and the key. Only an http or https address
-// is opened; anything else, and every failure, does nothing.
+// is opened; anything else does nothing. When no browser takes the address, an information box gives it.
 void yardimAc(const QString& sayfa);
 
 // Sets the basket mark isaretli of one row of kitap (kitapTablosu true) or uye to the mark. Errors are ignored.
