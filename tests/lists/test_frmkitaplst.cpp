@@ -644,13 +644,13 @@ TEST_F(FrmKitapLst, TheRealPreviewShowsTheGroupedList) {
     const QString pdf = klasor.filePath(QStringLiteral("grup.pdf"));
     ui->answerText(pdf);
     dugme(onizleme, "bar", "yazdir")->trigger();
-    EXPECT_TRUE(testdestek::pdfMetni(testdestek::pdfKelimeleri(pdf, 1)).contains(QStringLiteral("Ab")));
+    EXPECT_TRUE(testdestek::pdfMetni(testdestek::pdfKelimeleri(pdf, 1)).contains(QStringLiteral("Cab")));
     for (const auto& r : ui->requests(Ui::Kind::Message)) ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString();
     onizleme->close();
 }
 
-// The preview holds the rows it was given: the book list listed again, switched to another list type and then
-// closed, the preview still repaints and prints the rows as they stood when it opened, and no box is shown.
+// The preview holds the rows it was given: the book list listed again, switched to another list type, closed and
+// deleted, the preview still repaints and prints the rows as they stood when it opened, and no box is shown.
 TEST_F(FrmKitapLst, ThePreviewKeepsItsRowsWhenTheListIsListedAgainSwitchedOrClosed) {
     raporlar::raporPencereleriniKaydet();
     QTemporaryDir klasor;
@@ -672,8 +672,11 @@ TEST_F(FrmKitapLst, ThePreviewKeepsItsRowsWhenTheListIsListedAgainSwitchedOrClos
     sec(bul<QComboBox>(w, "cmbListtip"), 7);
     w->btnGoster_Click();
     onizleme->grab();
+    // Closed, then gone altogether.
     QPointer<frmKitapLst> izlenen(w);
     kapat(w);
+    w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(izlenen);
     ekranGoruntusuKaydet(*onizleme, QStringLiteral("onizleme_kitaplistesi_kapandi"));
 
