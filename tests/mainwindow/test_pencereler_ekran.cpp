@@ -1,16 +1,9 @@
-// Every window of the main window's libraries, as the registry makes and shows it, lies inside a school laptop's
+// Every window of the program, as the registry makes and shows it, lies inside a school laptop's
 // screen (1366x768, the test screen), frame and all.
 #include "anapencere_ortam.h"
-#include "catalogue/kitappencereleri.h"
-#include "circulation/dolasimpencereleri.h"
 #include "core/ekranasigdirma.h"
-#include "core/frmara.h"
-#include "core/kullanicipencereleri.h"
 #include "core/kayitlipencereler.h"
-#include "lists/listepencereleri.h"
-#include "members/uyepencereleri.h"
-#include "reports/raporpencereleri.h"
-#include "sms/smspencereleri.h"
+#include "mainwindow/tumpencereler.h"
 
 #include <QScreen>
 #include <QPainter>
@@ -27,16 +20,7 @@ class PencerelerEkranda : public AnaPencereOrtami {};
 TEST_F(PencerelerEkranda, EveryRegisteredWindowOpensInsideALaptopScreen) {
     veritabaniHazir();
     kullaniciOl(true, {});
-    anapencere::anaPencereyiKaydet();
-    core::kullaniciPencereleriniKaydet();
-    core::aramaPenceresiniKaydet();
-    anapencere::guncellemePencereleriniKaydet();
-    katalog::kitapPencereleriniKaydet();
-    uyeler::uyePencereleriniKaydet();
-    dolasim::dolasimPencereleriniKaydet();
-    raporlar::raporPencereleriniKaydet();
-    listeler::listePencereleriniKaydet();
-    sms::smsPencereleriniKaydet();
+    anapencere::tumPencereleriKaydet();
     // The main window's settings, which the other windows read.
     frmMain* ana = anaPencere();
     ASSERT_NE(ana, nullptr);
@@ -45,7 +29,8 @@ TEST_F(PencerelerEkranda, EveryRegisteredWindowOpensInsideALaptopScreen) {
     ASSERT_EQ(ana->screen()->availableGeometry(), laptop) << "the test screen is a laptop's";
     const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS");
     const QStringList adlar = core::kayitliPencereler();
-    ASSERT_GT(adlar.size(), 20);
+    ASSERT_GT(adlar.size(), 40);
+    ASSERT_TRUE(adlar.contains(QStringLiteral("frmUyeKimlik")) && adlar.contains(QStringLiteral("frmBarkodYap")));
     for (const QString& ad : adlar) {
         SCOPED_TRACE(ad.toStdString());
         QWidget* w = core::Pencereler::pencere(ad);
@@ -54,7 +39,8 @@ TEST_F(PencerelerEkranda, EveryRegisteredWindowOpensInsideALaptopScreen) {
         QCoreApplication::processEvents();
         const QRect dis = w->frameGeometry();
         EXPECT_TRUE(laptop.contains(dis)) << dis.x() << "," << dis.y() << " " << dis.width() << "x" << dis.height();
-        if (!klasor.isEmpty() && ad == QLatin1String("frmIstatistik")) {
+        if (!klasor.isEmpty() && (ad == QLatin1String("frmIstatistik") || ad == QLatin1String("frmUyeKimlik") ||
+                                  ad == QLatin1String("frmBarkodYap"))) {
             QPixmap ekran(laptop.size());
             ekran.fill(Qt::darkGray);
             QPainter p(&ekran);
