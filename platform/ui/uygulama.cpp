@@ -22,7 +22,7 @@ bool Uygulama::notify(QObject* alici, QEvent* olay) {
     try {
         return QApplication::notify(alici, olay);
     } catch (const std::exception& hata) {
-        // The handler's own box is a new round of events: an error there is not caught again here.
+        // A copy of the handler: the box it shows runs events of its own, which come through here as well.
         const HataIsleyici h = isleyici();
         h(hata);
     }
