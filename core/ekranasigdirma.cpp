@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -115,6 +116,13 @@ bool ekranaSigdir(QWidget* pencere, const QRect& alan, const QMargins& cerceve) 
             kaydirmaAlaninaKoy(pencere, boyut);
             pencere->setMinimumSize(0, 0);
             pencere->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            // A window cut in one direction only gets room for the scroll bar that direction brings, so that
+            // its contents do not also scroll the other way.
+            const int serit = pencere->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pencere);
+            if (boyut.height() > sigan.height() && boyut.width() <= sigan.width())
+                boyut.setWidth(qMin(boyut.width() + serit, sigan.width()));
+            else if (boyut.width() > sigan.width() && boyut.height() <= sigan.height())
+                boyut.setHeight(qMin(boyut.height() + serit, sigan.height()));
         }
         boyut = boyut.boundedTo(sigan);
         pencere->resize(boyut);

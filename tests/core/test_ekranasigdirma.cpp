@@ -71,11 +71,12 @@ TEST(EkranaSigdirma, AWindowTooLargeOpensCentredInsideWithItsContentsInAScrollAr
         QSize boyut;
         QPoint yer;
         bool sarilir;
+        Qt::Orientation kesilen = Qt::Vertical; // the one direction a wrapped window scrolls in
     };
     const Durum durumlar[] = {
         {"düzenli, çok uzun", duzenliPencere, QSize(810, 800), QPoint(0, 0), true},
         {"konumlu, çok uzun", yerliPencere, QSize(1000, 760), QPoint(0, 0), true},
-        {"ana pencere, çok geniş", anaPencere, QSize(1500, 600), QPoint(0, 0), true},
+        {"ana pencere, çok geniş", anaPencere, QSize(1500, 600), QPoint(0, 0), true, Qt::Horizontal},
         {"sığar", duzenliPencere, QSize(600, 400), QPoint(100, 50), false},
         {"sığar ama dışarıda", duzenliPencere, QSize(600, 400), QPoint(1000, 600), false},
         {"sığar ama solda dışarıda", yerliPencere, QSize(600, 400), QPoint(-300, -20), false},
@@ -101,7 +102,10 @@ TEST(EkranaSigdirma, AWindowTooLargeOpensCentredInsideWithItsContentsInAScrollAr
             EXPECT_LE(std::abs(disCerceve(w.get()).center().x() - laptop.center().x()), 1);
             EXPECT_LE(std::abs(disCerceve(w.get()).center().y() - laptop.center().y()), 1);
             QCoreApplication::processEvents();
-            EXPECT_TRUE(kaydirma->verticalScrollBar()->maximum() > 0 || kaydirma->horizontalScrollBar()->maximum() > 0);
+            // It scrolls only the way it was cut: the other way has room for the scroll bar.
+            const bool dikey = d.kesilen == Qt::Vertical;
+            EXPECT_GT((dikey ? kaydirma->verticalScrollBar() : kaydirma->horizontalScrollBar())->maximum(), 0);
+            EXPECT_EQ((dikey ? kaydirma->horizontalScrollBar() : kaydirma->verticalScrollBar())->maximum(), 0);
             // A second fit leaves it as it is.
             const QRect once = w->geometry();
             EXPECT_FALSE(core::ekranaSigdir(w.get(), laptop, cerceve));
