@@ -1,5 +1,6 @@
 #include "mainwindow/bugunlisteleri.h"
 
+#include "core/kolonsigdirma.h"
 #include "core/onizleme.h"
 #include "core/ortakislemler.h"
 #include "core/veritabani.h"
@@ -99,6 +100,7 @@ void BugunListeleri::gunlukListeKolonlari(int indeks) {
     }
     izgara->setColumnHidden(8, true);
     izgara->setColumnHidden(9, true);
+    core::kolonlariSigdir(izgara);
     sayfa->baslikCubugu()->setText(indeks == 0 ? QStringLiteral("Bugün Ödünç Verilen Kitap Listesi")
                                                : QStringLiteral("Bugün Geri Alınan Kitaplar Listesi"));
 }
@@ -116,6 +118,7 @@ void BugunListeleri::kitapAlanKolonlari() {
         izgara->setColumnHidden(c, false);
         izgara->setColumnWidth(c, kolonlar[c - 1].genislik / twip);
     }
+    core::kolonlariSigdir(izgara);
     m_sayfalar[BugunListesi::Alanlar]->baslikCubugu()->setText(QStringLiteral("Bugün Kitap Alan Üyelerin Listesi"));
 }
 

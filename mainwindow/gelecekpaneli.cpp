@@ -2,6 +2,7 @@
 
 #include "core/ayarlar.h"
 #include "core/ean13.h"
+#include "core/kolonsigdirma.h"
 #include "core/ortakislemler.h"
 #include "core/veritabani.h"
 #include "mainwindow/geleceksorgusu.h"
@@ -170,6 +171,7 @@ void GelecekPaneli::grid() {
         m_liste->setColumnWidth(c, px(genislikler[c]));
         m_liste->setColumnHidden(c, genislikler[c] == 0);
     }
+    core::kolonlariSigdir(m_liste);
     m_liste->horizontalHeader()->setFixedHeight(m_cmbKolon->sizeHint().height() + 1);
     m_cmbKolon->clear();
     m_cmbKolon->addItems({QStringLiteral("Bulunduğu Dolap"), QStringLiteral("Yazarı"), QStringLiteral("Türü"),
@@ -229,6 +231,9 @@ void GelecekPaneli::oduncdoldur() {
                 geriAl->setForeground(vurgu);
                 m_liste->setItem(r, 9, geriAl);
             }
+            // A book number the column would cut widens it; the chooser follows its column.
+            core::satirlariSigdir(m_liste, 0, m_liste->rowCount() - 1);
+            kolonYerlestir();
         }
     } catch (const db::DbError&) {
         m_liste->setRowCount(0);

@@ -2,6 +2,7 @@
 // statements give them; the grids and counters of the pages; and the warnings panel.
 #include "core/ayarlar.h"
 #include "core/installation.h"
+#include "core/kolonsigdirma.h"
 #include "core/schema.h"
 #include "core/veritabani.h"
 #include "mainwindow/bugunlisteleri.h"
@@ -165,6 +166,13 @@ TEST_F(BugunTest, PagesShowTheListsWithTheirCountersAndColumns) {
     EXPECT_EQ(listeler.sayfa(0)->baslikCubugu()->text(), QStringLiteral("Bugün Ödünç Verilen Kitap Listesi"));
     EXPECT_EQ(listeler.sayfa(1)->baslikCubugu()->text(), QStringLiteral("Bugün Kitap Alan Üyelerin Listesi"));
     EXPECT_EQ(listeler.sayfa(2)->baslikCubugu()->text(), QStringLiteral("Bugün Geri Alınan Kitaplar Listesi"));
+    // Every shown column holds its caption and its numbers and dates whole.
+    for (int t = 0; t < 3; ++t) {
+        QTableView* izgara = listeler.sayfa(t)->izgara();
+        for (int c = 0; c < izgara->model()->columnCount(); ++c)
+            if (!izgara->isColumnHidden(c))
+                EXPECT_GE(izgara->columnWidth(c), core::kolonGerekenGenislik(izgara, c)) << t << "/" << c;
+    }
 
     // Toolbars: their keys in order.
     auto anahtarlar = [&](int t) {

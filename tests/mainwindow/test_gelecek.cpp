@@ -3,6 +3,7 @@
 #include "core/ayarlar.h"
 #include "core/ean13.h"
 #include "core/installation.h"
+#include "core/kolonsigdirma.h"
 #include "core/pencereler.h"
 #include "core/schema.h"
 #include "core/veritabani.h"
@@ -359,3 +360,21 @@ TEST_F(GelecekTest, QuickSearchKeepsItsPlaceholderAndHandsTheNumberToTheDesk) {
 }
 
 #include "test_gelecek.moc"
+
+TEST_F(GelecekTest, ALongBookNumberShowsWholeAndTheChooserStaysOnItsColumn) {
+    gunuKur();
+    calistir(QStringLiteral("update kitap set barkod='9786050000012' where barkod='1001'"));
+    QWidget ana;
+    ana.resize(1100, 700);
+    auto* panel = new GelecekPaneli(&ana);
+    ana.show();
+    panel->hazirla();
+    panel->btnOduncGoster(0)->click();
+    panel->dtOduncKitaplar()->setSelectedDate(gun);
+    QTableWidget* liste = panel->liste();
+    ASSERT_EQ(liste->rowCount(), 3);
+    EXPECT_EQ(liste->item(0, 1)->text(), QStringLiteral("9786050000012"));
+    // The column holds the 13 digits whole (in the panel's own face they took more than its 100 px).
+    EXPECT_GE(liste->columnWidth(1), core::kolonGerekenGenislik(liste, 1));
+    EXPECT_EQ(panel->cmbKolon()->x(), liste->horizontalHeader()->sectionViewportPosition(4));
+}
