@@ -219,5 +219,4 @@ private:
     std::unique_ptr<db::Recordset> adoKitap_;
     std::unique_ptr<db::Connection> baglanti_;
     bool yuklendi_ = false;
-    // Tells a key press where it arrives first from the same press travelling on to the controls' parents.
 };

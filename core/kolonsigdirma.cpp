@@ -22,6 +22,17 @@ int hucreGenisligi(const QTableView* grid, const QString& metin) {
     return QFontMetrics(grid->font()).horizontalAdvance(metin) + 2 * kenar + 2;
 }
 
+// The width the key data of rows ilk to son of a column needs (0 when they hold none).
+int anahtarVeriGenisligi(const QTableView* grid, int kolon, int ilk, int son) {
+    const QAbstractItemModel* model = grid->model();
+    int gereken = 0;
+    for (int r = std::max(0, ilk); r <= son; ++r) {
+        const QString metin = model->index(r, kolon).data(Qt::DisplayRole).toString();
+        if (anahtarVeriMi(metin)) gereken = std::max(gereken, hucreGenisligi(grid, metin));
+    }
+    return gereken;
+}
+
 } // namespace
 
 bool anahtarVeriMi(const QString& metin) {
@@ -40,12 +51,7 @@ int kolonGerekenGenislik(const QTableView* grid, int kolon) {
     int gereken = yazi.isEmpty() ? 0 : QFontMetrics(baslik->font()).horizontalAdvance(yazi) + 2 * kenar + 2;
     if (baslik->isSortIndicatorShown())
         gereken += baslik->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, baslik) + kenar;
-    const int satirlar = std::min(model->rowCount(), ornekSatir);
-    for (int r = 0; r < satirlar; ++r) {
-        const QString metin = model->index(r, kolon).data(Qt::DisplayRole).toString();
-        if (anahtarVeriMi(metin)) gereken = std::max(gereken, hucreGenisligi(grid, metin));
-    }
-    return gereken;
+    return std::max(gereken, anahtarVeriGenisligi(grid, kolon, 0, std::min(model->rowCount(), ornekSatir) - 1));
 }
 
 void satirlariSigdir(QTableView* grid, int ilk, int son) {
@@ -54,11 +60,7 @@ void satirlariSigdir(QTableView* grid, int ilk, int son) {
     son = std::min(son, model->rowCount() - 1);
     for (int c = 0; c < model->columnCount(); ++c) {
         if (grid->isColumnHidden(c) || grid->columnWidth(c) <= 0) continue;
-        int gereken = 0;
-        for (int r = std::max(0, ilk); r <= son; ++r) {
-            const QString metin = model->index(r, c).data(Qt::DisplayRole).toString();
-            if (anahtarVeriMi(metin)) gereken = std::max(gereken, hucreGenisligi(grid, metin));
-        }
+        const int gereken = anahtarVeriGenisligi(grid, c, ilk, son);
         if (grid->columnWidth(c) < gereken) grid->setColumnWidth(c, gereken);
     }
 }

@@ -673,7 +673,7 @@ bool frmKitapLst::eventFilter(QObject* nesne, QEvent* olay) {
         if (Form_KeyDown(tus->key(), tus->modifiers())) {
             // G, having toggled the grouped print, is still typed into the control it came to; like every key the
             // window acted on, it goes no further, so that no parent's filter toggles the box again.
-            if (tus->key() == Qt::Key_G) static_cast<QObject*>(nesne)->event(olay);
+            if (tus->key() == Qt::Key_G) nesne->event(olay);
             olay->accept();
             return true;
         }

@@ -1,5 +1,6 @@
 #include "backup/yedekleme.h"
 #include "backup/yedekplani.h"
+#include "core/olayhatalari.h"
 #include "core/pencereler.h"
 #include "core/turkce.h"
 #include "mainwindow/baslangic.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/izgarayazisi.h"
 #include "platform/ui/qtcevirisi.h"
 #include "platform/ui/uygulama.h"
-#include "core/olayhatalari.h"
 
 #include <QApplication>
 

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <functional>
 
 using platform::Ui;
 using uyeler::UyeAlani;
@@ -648,68 +649,33 @@ frmUye::TusSonucu frmUye::tusIsle(QKeyEvent* olay) {
         // A Ctrl key that acts ends there; one that does nothing now goes on to the control (a box keeps its own
         // Ctrl keys).
         const bool kaydedilebilir = dugme(QStringLiteral("kaydet"))->isEnabled();
+        const auto yap = [](bool kosul, const std::function<void()>& is) {
+            if (!kosul) return TusSonucu::Yok;
+            is();
+            return TusSonucu::Yut;
+        };
         switch (tus) {
         case Qt::Key_1:
-            if (dugme(QStringLiteral("Ek1"))->isVisible()) {
-                bar_ButtonClick(QStringLiteral("Ek1"));
-                return TusSonucu::Yut;
-            }
-            break;
+            return yap(dugme(QStringLiteral("Ek1"))->isVisible(), [this] { bar_ButtonClick(QStringLiteral("Ek1")); });
         case Qt::Key_A:
         case Qt::Key_Z:
-            if (m_btnArsiv->isVisibleTo(this)) {
-                btnArsiv_Click();
-                return TusSonucu::Yut;
-            }
-            break;
+            return yap(m_btnArsiv->isVisibleTo(this), [this] { btnArsiv_Click(); });
         case Qt::Key_B:
-            if (kaydedilebilir) {
-                tersCevir(m_chkBloke);
-                return TusSonucu::Yut;
-            }
-            break;
+            return yap(kaydedilebilir, [this] { tersCevir(m_chkBloke); });
         case Qt::Key_D:
-            if (kaydedilebilir) {
-                barFoto_ButtonClick(QStringLiteral("bul"));
-                return TusSonucu::Yut;
-            }
-            break;
+            return yap(kaydedilebilir, [this] { barFoto_ButtonClick(QStringLiteral("bul")); });
         case Qt::Key_E:
-            if (kaydedilebilir) {
-                btnYetkiDuzenle_Click();
-                return TusSonucu::Yut;
-            }
-            break;
+            return yap(kaydedilebilir, [this] { btnYetkiDuzenle_Click(); });
         case Qt::Key_O:
-            if (kaydedilebilir) {
-                tersCevir(m_chkBarkodUye);
-                return TusSonucu::Yut;
-            }
-            break;
+            return yap(kaydedilebilir, [this] { tersCevir(m_chkBarkodUye); });
         case Qt::Key_R:
-            if (kaydedilebilir) {
-                barFoto_ButtonClick(QStringLiteral("temizle"));
-                return TusSonucu::Yut;
-            }
-            break;
+            return yap(kaydedilebilir, [this] { barFoto_ButtonClick(QStringLiteral("temizle")); });
         case Qt::Key_S:
-            if (kaydedilebilir) {
-                tersCevir(m_chkSure);
-                return TusSonucu::Yut;
-            }
-            break;
+            return yap(kaydedilebilir, [this] { tersCevir(m_chkSure); });
         case Qt::Key_V:
-            if (kaydedilebilir) {
-                tersCevir(m_ChkVIP);
-                return TusSonucu::Yut;
-            }
-            break;
+            return yap(kaydedilebilir, [this] { tersCevir(m_ChkVIP); });
         case Qt::Key_W:
-            if (kaydedilebilir) {
-                barFoto_ButtonClick(QStringLiteral("webcam"));
-                return TusSonucu::Yut;
-            }
-            break;
+            return yap(kaydedilebilir, [this] { barFoto_ButtonClick(QStringLiteral("webcam")); });
         default:
             break;
         }

@@ -111,6 +111,14 @@ protected:
                                 "values ((select max(id) from kodlist),?,?,?,?)"),
                  {uye, QDate(2024, 3, 6), gelecek, geldi});
     }
+    // The panel on a shown window of the main window's size, ready as the start-up leaves it.
+    static GelecekPaneli* paneliGoster(QWidget& ana) {
+        ana.resize(1100, 700);
+        auto* panel = new GelecekPaneli(&ana);
+        ana.show();
+        panel->hazirla();
+        return panel;
+    }
     void gunuKur() {
         calistir(QStringLiteral(
             "insert into uye (numara, ad, soyadi, sinif, silindi) values ('101','Ali','Kaya','5A',false)"));
@@ -161,10 +169,7 @@ TEST_F(GelecekTest, TheStatementTakesOpenLoansDueAnyTimeOfTheDayOfLiveRowsOnly) 
 TEST_F(GelecekTest, ThePanelFillsByTheCalendarChoosesAColumnAndSlides) {
     gunuKur();
     QWidget ana;
-    ana.resize(1100, 700);
-    auto* panel = new GelecekPaneli(&ana);
-    ana.show();
-    panel->hazirla();
+    GelecekPaneli* panel = paneliGoster(ana);
     EXPECT_TRUE(panel->btnOduncGoster(0)->isVisible());
     EXPECT_FALSE(panel->btnOduncGoster(1)->isVisible());
     EXPECT_FALSE(panel->isVisible());
@@ -228,10 +233,7 @@ TEST_F(GelecekTest, ThePanelFillsByTheCalendarChoosesAColumnAndSlides) {
 TEST_F(GelecekTest, TheCaptionAndTheDayNamesShowWhole) {
     gunuKur();
     QWidget ana;
-    ana.resize(1100, 700);
-    auto* panel = new GelecekPaneli(&ana);
-    ana.show();
-    panel->hazirla();
+    GelecekPaneli* panel = paneliGoster(ana);
     panel->btnOduncGoster(0)->click(); // shown on today, then the day with loans
     panel->dtOduncKitaplar()->setSelectedDate(gun);
     const QRect dugme = panel->btnOduncGoster(1)->geometry();
@@ -365,10 +367,7 @@ TEST_F(GelecekTest, ALongBookNumberShowsWholeAndTheChooserStaysOnItsColumn) {
     gunuKur();
     calistir(QStringLiteral("update kitap set barkod='9786050000012' where barkod='1001'"));
     QWidget ana;
-    ana.resize(1100, 700);
-    auto* panel = new GelecekPaneli(&ana);
-    ana.show();
-    panel->hazirla();
+    GelecekPaneli* panel = paneliGoster(ana);
     panel->btnOduncGoster(0)->click();
     panel->dtOduncKitaplar()->setSelectedDate(gun);
     QTableWidget* liste = panel->liste();
