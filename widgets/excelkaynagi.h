@@ -19,7 +19,7 @@ struct ExcelKaynagi {
     std::function<QVariantList(int)> kayit;
     // Whether record i (0-based) is written; unset: every record. A record left out still counts for the
     // progress, and the next written record takes the next sheet row.
-    std::function<bool(int)> yazilir;
+    std::function<bool(int)> yazilir{};
 
     // The texts a grid shows for the given columns of its model (display role).
     static ExcelKaynagi model(const QAbstractItemModel* model, const QVector<int>& sutunlar);

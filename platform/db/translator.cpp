@@ -71,7 +71,7 @@ struct Tok {
     enum Kind { Ident, QIdent, Str, Num, Param, Op, Raw };
     Kind k;
     QString t;
-    std::shared_ptr<RawNode> raw; // Raw
+    std::shared_ptr<RawNode> raw{}; // Raw
 };
 
 using Toks = std::vector<Tok>;

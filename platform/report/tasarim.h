@@ -58,9 +58,9 @@ struct VeriBicimi {
         Saat       // HH:mm
     };
     Tur tur = Tur::Genel;
-    QString dogruMetni;
-    QString yanlisMetni;
-    QString bosMetni;
+    QString dogruMetni{};
+    QString yanlisMetni{};
+    QString bosMetni{};
     int ondalik = -1;
 };
 

@@ -47,7 +47,9 @@ void hamArsiv(const QString& yol, const QList<std::pair<QByteArray, QByteArray>>
         zip_source_t* src = zip_source_buffer(za, icerik.constData(), static_cast<zip_uint64_t>(icerik.size()), 0);
         const zip_int64_t sira = zip_file_add(za, ad.constData(), src, ZIP_FL_ENC_RAW);
         ASSERT_GE(sira, 0) << ad.constData();
-        if (sifre) ASSERT_EQ(zip_file_set_encryption(za, sira, ZIP_EM_AES_256, sifre), 0);
+        if (sifre) {
+            ASSERT_EQ(zip_file_set_encryption(za, sira, ZIP_EM_AES_256, sifre), 0);
+        }
     }
     ASSERT_EQ(zip_close(za), 0);
 }

@@ -482,7 +482,9 @@ TEST_F(FrmBarkodYapListeTest, TheListPrintsThroughThePreviewAndPictures) {
         calikusu += k.metin == QStringLiteral("Çalıkuşu");
         ince += k.metin == QStringLiteral("İnce");
         // Cell 2 starts at 4249 twips: its text area 100 further in.
-        if (k.metin == QStringLiteral("Çalıkuşu") && k.x0 > 4249 / 20.0) EXPECT_GT(k.x0, (4249 + 100) / 20.0);
+        if (k.metin == QStringLiteral("Çalıkuşu") && k.x0 > 4249 / 20.0) {
+            EXPECT_GT(k.x0, (4249 + 100) / 20.0);
+        }
     }
     EXPECT_EQ(calikusu, 2);
     EXPECT_EQ(ince, 22);

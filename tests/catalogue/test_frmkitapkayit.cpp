@@ -456,8 +456,9 @@ TEST_F(FrmKitapKayitTest, PageCountBeyondItsFieldIsNotStored) {
             EXPECT_TRUE(w->ekleniyor()) << "the window keeps what was typed";
             EXPECT_EQ(tek(QStringLiteral("select count(*) from kitap")).toInt(), 0);
             const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS");
-            if (!klasor.isEmpty() && QLatin1String(d.yazilan) == QLatin1String("1e30"))
+            if (!klasor.isEmpty() && QLatin1String(d.yazilan) == QLatin1String("1e30")) {
                 EXPECT_TRUE(w->grab().save(klasor + QStringLiteral("/frmKitapKayit_sayfa.png")));
+            }
             tus(w, Qt::Key_F12);
         } else {
             EXPECT_EQ(ui.count(), 0);

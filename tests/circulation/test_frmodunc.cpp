@@ -200,7 +200,9 @@ TEST_F(MasaTesti, OduncRetleriHicbirSeyYazmaz) {
         masa()->btnOnayla_Click(0);
         EXPECT_TRUE(kutular().contains(QString::fromUtf8(d.mesaj))) << kutular().toStdString();
         EXPECT_EQ(durum(), once);
-        if (d.soruHayir) EXPECT_EQ(ui->last().icon, platform::Ui::Icon::Question);
+        if (d.soruHayir) {
+            EXPECT_EQ(ui->last().icon, platform::Ui::Icon::Question);
+        }
         EXPECT_EQ(masa()->veriSatirlari(0), 1); // the desk keeps what it showed
     }
 }

@@ -504,7 +504,9 @@ TEST_F(SchemaUpgradeTest, WideningKeepsDataAndLeavesWideColumnsAlone) {
         const Kolon after = kolonlar(table).value(column);
         EXPECT_EQ(after.kind, c.kind);
         EXPECT_EQ(after.size, c.sizeAfter);
-        if (c.sizeAfter == sizeBefore) EXPECT_EQ(sqliteMaster(m_path), before);
+        if (c.sizeAfter == sizeBefore) {
+            EXPECT_EQ(sqliteMaster(m_path), before);
+        }
         EXPECT_EQ(degerler(QStringLiteral("select %1 from %2").arg(column, table)),
                   (QList<QVariant>{QStringLiteral("Cilt 1/Şş"), QStringLiteral("İkinci")}));
         if (c.kind == K::Text && c.sizeAfter >= 50) {

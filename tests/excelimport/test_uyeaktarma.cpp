@@ -82,7 +82,9 @@ TEST_F(UyeAktarmaTesti, CodesOfTheDuplicateAndLengthTests) {
         EXPECT_EQ(s.okunan, 1);
         EXPECT_EQ(s.kodlar(), d.kod < 0 ? QList<int>() : QList<int>{d.kod});
         EXPECT_EQ(uyeSayisi(), d.kod < 0 ? 2 : 1);
-        if (d.kod >= 0) EXPECT_FALSE(excelaktarma::hataMesaj(Tur::Uye, d.kod).isEmpty());
+        if (d.kod >= 0) {
+            EXPECT_FALSE(excelaktarma::hataMesaj(Tur::Uye, d.kod).isEmpty());
+        }
     }
     EXPECT_EQ(excelaktarma::hataMesaj(Tur::Uye, 41),
               QStringLiteral("TC Kimlik Numarası 11 haneden küçük olduğu ve Aynı Numaraya sahip başka bir üye mevcut "

@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-static void PrintTo(const QString& metin, std::ostream* os) {
+inline void PrintTo(const QString& metin, std::ostream* os) {
     *os << '"' << metin.toStdString() << '"';
 }
-static void PrintTo(const QVariant& deger, std::ostream* os) {
+inline void PrintTo(const QVariant& deger, std::ostream* os) {
     *os << (deger.isNull() ? std::string("Null") : deger.toString().toStdString());
 }
 

@@ -546,7 +546,9 @@ TEST_F(FrmUyeliste, PrintAsksForTheKindGroupsTheScreensRowsAndEk1IsOfTheChosenMe
         EXPECT_EQ(i.listeTipi, t);
         EXPECT_EQ(i.baslik, w->gridListe()->property("Caption").toString());
         EXPECT_EQ(i.satirSayisi, idler(w).size());
-        if (t == 2) EXPECT_TRUE(i.frame4.endsWith(QStringLiteral("Tarihleri Arasında En Çok Kitap okuyanlar Listesi")));
+        if (t == 2) {
+            EXPECT_TRUE(i.frame4.endsWith(QStringLiteral("Tarihleri Arasında En Çok Kitap okuyanlar Listesi")));
+        }
     }
 
     // Grouped by class: the rows of the screen (archive and status filters), each class with its members.

@@ -170,8 +170,9 @@ TEST_F(BugunTest, PagesShowTheListsWithTheirCountersAndColumns) {
     for (int t = 0; t < 3; ++t) {
         QTableView* izgara = listeler.sayfa(t)->izgara();
         for (int c = 0; c < izgara->model()->columnCount(); ++c)
-            if (!izgara->isColumnHidden(c))
+            if (!izgara->isColumnHidden(c)) {
                 EXPECT_GE(izgara->columnWidth(c), core::kolonGerekenGenislik(izgara, c)) << t << "/" << c;
+            }
     }
 
     // Toolbars: their keys in order.

@@ -95,8 +95,9 @@ TEST_F(DolasimPencereleri, CashKeysOpenTheCashBoxAndTheCashListModelessAndClosin
         EXPECT_TRUE(p->isVisible());
         EXPECT_FALSE(p->isModal());
         EXPECT_FALSE(w->isVisible());
-        if (QString::fromLatin1(d.pencere) == QLatin1String("frmKasaListe"))
+        if (QString::fromLatin1(d.pencere) == QLatin1String("frmKasaListe")) {
             EXPECT_FALSE(p->property("kasaGoster").toBool());
+        }
 
         QAction* kapat = p->findChild<QAction*>(QStringLiteral("kapat"));
         ASSERT_NE(kapat, nullptr);

@@ -43,8 +43,9 @@ TEST_F(ProgramSimgesi, WindowsAndButtonsShowTheProgramsIconNotTheToolkitLogo) {
     frmMain* w = anaPencere();
     for (QToolBar* cubuk : w->findChildren<QToolBar*>())
         for (QAction* a : cubuk->actions())
-            if (!a->icon().isNull())
+            if (!a->icon().isNull()) {
                 EXPECT_NE(resmi(a->icon()), logo) << cubuk->objectName().toStdString() << " "
-                                                  << a->objectName().toStdString();
+                                                      << a->objectName().toStdString();
+            }
     QApplication::setWindowIcon(onceki);
 }

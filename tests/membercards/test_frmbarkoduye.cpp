@@ -116,7 +116,9 @@ TEST_F(BarkodUyeTest, TheListTakesMembersBlankLabelsAndNumbersOfNoMember) {
         }
         EXPECT_EQ(w->listeVerisi().satirSayisi(), a.satirlar);
         EXPECT_EQ(w->baskimiktar(), a.toplam);
-        if (a.hangi) EXPECT_EQ(satir(w, a.hangi), a.sonSatir);
+        if (a.hangi) {
+            EXPECT_EQ(satir(w, a.hangi), a.sonSatir);
+        }
     }
     EXPECT_EQ(w->lblInfo()->text(), QStringLiteral("Toplam 8 Adet Barkod Etiketi 1 sayfada yazdırılacak"));
 }
@@ -157,8 +159,12 @@ TEST_F(BarkodUyeTest, RemovalKeysAndCellEditsKeepTheTotal) {
         w->hucreDuzenle();
         const auto sorular = m_ui->requests(Ui::Kind::Input);
         ASSERT_EQ(sorular.size(), d.sorular);
-        if (d.sutun == 2) EXPECT_EQ(sorular[0].text, QStringLiteral("Yeni Adı Düzenle"));
-        if (d.sutun == 5 && d.sorular) EXPECT_EQ(sorular[0].title, QStringLiteral("Miktar Değiştir"));
+        if (d.sutun == 2) {
+            EXPECT_EQ(sorular[0].text, QStringLiteral("Yeni Adı Düzenle"));
+        }
+        if (d.sutun == 5 && d.sorular) {
+            EXPECT_EQ(sorular[0].title, QStringLiteral("Miktar Değiştir"));
+        }
         EXPECT_EQ(hucre(w, 2, d.sutun), QString::fromUtf8(d.beklenen));
         EXPECT_EQ(w->baskimiktar(), d.toplam);
     }
@@ -577,7 +583,9 @@ TEST_F(BarkodUyeTest, ATextWithoutALeadingDigitMatchesOnlyAsTypedAndBlanksAddNot
         }
         if (!a.satir.isEmpty()) ++satirlar;
         ASSERT_EQ(w->listeVerisi().satirSayisi(), satirlar);
-        if (!a.satir.isEmpty()) EXPECT_EQ(satir(w, satirlar), a.satir);
+        if (!a.satir.isEmpty()) {
+            EXPECT_EQ(satir(w, satirlar), a.satir);
+        }
     }
     EXPECT_EQ(w->baskimiktar(), 3);
 }

@@ -235,7 +235,9 @@ TEST_F(ListeTest, TheQuickRangeProposesTheNextNumberRefusesBadRangesAndEndsAtThe
         m_ui->answerText(QString::fromUtf8(a.bas));
         if (a.bit) m_ui->answerText(QString::fromUtf8(a.bit));
         w->Hizli();
-        if (a.uyari) EXPECT_EQ(m_ui->last().text, QString::fromUtf8(a.uyari));
+        if (a.uyari) {
+            EXPECT_EQ(m_ui->last().text, QString::fromUtf8(a.uyari));
+        }
         EXPECT_EQ(sonDeger(), 7) << a.bas;
         EXPECT_EQ(m_ui->unusedAnswers(), 0);
     }
@@ -313,7 +315,9 @@ TEST_F(ListeTest, TheExcelExportWritesTheCodesAsTextWithoutTitleOrRunningNumber)
         EXPECT_TRUE(r.hucre(2, 5).bosMu());
         EXPECT_EQ(r.metin(3, 1), QStringLiteral("0000000000000"));
         EXPECT_EQ(r.metin(3, 2), QStringLiteral("-------"));
-        if (tumu) EXPECT_EQ(r.metin(4, 1), QStringLiteral("0000000000079"));
+        if (tumu) {
+            EXPECT_EQ(r.metin(4, 1), QStringLiteral("0000000000079"));
+        }
         EXPECT_EQ(w->frameBar()->lblyuzdeBar()->text(), QStringLiteral("%100"));
     }
     // A stop keeps the rows written so far: stopped at the first yield, the sheet holds the header and one row.

@@ -278,7 +278,9 @@ TEST_F(KameraTest, RefreshRateAnswersAndStretching) {
         EXPECT_EQ(ui.requests().first().text, QStringLiteral("Kamera Yineleme Hızını Giriniz"));
         EXPECT_EQ(ui.requests().first().title, QStringLiteral("1-1000 arasında bir değer giriniz"));
         EXPECT_EQ(ui.count(), v.kabul ? 1 : 2);
-        if (!v.kabul) EXPECT_EQ(ui.last().text, QStringLiteral("Lütfen 1-1000 arasında sayısal bir değer giriniz"));
+        if (!v.kabul) {
+            EXPECT_EQ(ui.last().text, QStringLiteral("Lütfen 1-1000 arasında sayısal bir değer giriniz"));
+        }
         EXPECT_EQ(web->tmrMain()->interval(), v.kabul ? v.aralik : onceki);
     }
     {

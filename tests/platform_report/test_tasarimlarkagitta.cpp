@@ -299,8 +299,9 @@ TEST_P(TasarimlarKagitta, MetinlerTasarimdakiYerlerindeYazilarProgramin) {
         if (c.tur == rapor::KontrolTuru::MetinKutusu && !c.metin.isEmpty()) yazan.insert(c.ad);
     for (const rapor::Bant& b : r->tasarim().bantlar) {
         for (const rapor::Kontrol& k : b.kontroller) {
-            if (b.tur == BantTuru::Detay && k.tur == rapor::KontrolTuru::MetinKutusu && k.gorunur)
+            if (b.tur == BantTuru::Detay && k.tur == rapor::KontrolTuru::MetinKutusu && k.gorunur) {
                 EXPECT_TRUE(yazan.contains(k.ad)) << b.ad.toStdString() << "." << k.ad.toStdString() << " printed nothing";
+            }
         }
     }
 

@@ -23,7 +23,7 @@
 #include <memory>
 #include <ostream>
 
-static void PrintTo(const QString& metin, std::ostream* os) {
+inline void PrintTo(const QString& metin, std::ostream* os) {
     *os << '"' << metin.toStdString() << '"';
 }
 

@@ -142,7 +142,9 @@ TEST_F(FrmRaporTest, TheKindTableHoldsThe37KindsEachWithItsDesignOrSheet) {
         EXPECT_EQ(t->tip, b.tip) << tur.toStdString();
         EXPECT_EQ(t->yon, b.yon) << tur.toStdString();
         EXPECT_EQ(t->baglama != nullptr, b.bagli) << tur.toStdString();
-        if (b.bagli) EXPECT_NO_THROW(raporlar::tasarim(t->gosterim)) << tur.toStdString();
+        if (b.bagli) {
+            EXPECT_NO_THROW(raporlar::tasarim(t->gosterim)) << tur.toStdString();
+        }
     }
     // Kinds are compared exactly.
     EXPECT_EQ(raporlar::raporTuru(QStringLiteral("Iletisim")), nullptr);

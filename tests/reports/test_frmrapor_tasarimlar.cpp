@@ -83,9 +83,13 @@ protected:
                     sag = std::max(sag, w.x2);
             const double kutuSol = (t.kenar.sol + k.sol) / 20.0, kutuSag = (t.kenar.sol + k.sol + k.genislik) / 20.0;
             const std::string ad = (r.ad() + u'/' + o.ad).toStdString();
-            if (k.hiza == rapor::Hizalama::Sol) EXPECT_NEAR(ilk->x1, kutuSol + 0.75 + boslukGenisligi(o.metin, k), 1.0) << ad;
-            else if (k.hiza == rapor::Hizalama::Sag) EXPECT_NEAR(sag, kutuSag - 0.75, 1.0) << ad;
-            else if (!o.metin.contains(u'\n')) EXPECT_NEAR((ilk->x1 + sag) / 2, (kutuSol + kutuSag) / 2, 1.0) << ad;
+            if (k.hiza == rapor::Hizalama::Sol) {
+                EXPECT_NEAR(ilk->x1, kutuSol + 0.75 + boslukGenisligi(o.metin, k), 1.0) << ad;
+            } else if (k.hiza == rapor::Hizalama::Sag) {
+                EXPECT_NEAR(sag, kutuSag - 0.75, 1.0) << ad;
+            } else if (!o.metin.contains(u'\n')) {
+                EXPECT_NEAR((ilk->x1 + sag) / 2, (kutuSol + kutuSag) / 2, 1.0) << ad;
+            }
             EXPECT_NEAR(ilk->y1, beklenenUst, 2.0) << ad;
             ++denetlenen;
         }

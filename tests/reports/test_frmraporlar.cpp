@@ -243,8 +243,9 @@ TEST_F(IslemRaporlari, TickedUsersAreFoundByTheirDisplayNames) {
     for (const Durum& d : durumlar) {
         bul<QRadioButton>(w, "optuser(0)")->setChecked(true);
         kullaniciSec(w, d.isaretli);
-        if (!d.isaretli.isEmpty())
+        if (!d.isaretli.isEmpty()) {
             EXPECT_TRUE(bul<QRadioButton>(w, "optuser(1)")->isChecked()) << "a tick chooses the ticked users";
+        }
         bul<QRadioButton>(w, d.secilenler ? "optuser(1)" : "optuser(0)")->setChecked(true);
         listele(w);
         EXPECT_EQ(listelenen(w), d.beklenen) << d.isaretli.join(u',').toStdString();

@@ -102,7 +102,9 @@ TEST_F(SmsSablon, SavingAppliesTheNameRules) {
         yaz(w, QString::fromUtf8(d.ad), QStringLiteral("metin"));
         bas(w, "kaydet");
         EXPECT_EQ(ui->count(), d.kabul ? 0 : 1);
-        if (!d.kabul) EXPECT_EQ(ui->last().text, QStringLiteral("Yazdığınız şablon zaten kayıtlı"));
+        if (!d.kabul) {
+            EXPECT_EQ(ui->last().text, QStringLiteral("Yazdığınız şablon zaten kayıtlı"));
+        }
     }
     EXPECT_EQ(gorunenler(w), (QStringList{" Kapanış", "Cuma", "Çağrı", "Duyuru", "Eski", "İade"}));
     resimKaydet(*w, QStringLiteral("frmSMSSablon"));

@@ -95,8 +95,9 @@ inline int yerleriDenetle(rapor::Rapor& rapor, int sayfa, const std::vector<PdfK
                           << "\" is not on page " << sayfa;
             continue;
         }
-        if (!sarili || k.hiza == rapor::Hizalama::Sol)
+        if (!sarili || k.hiza == rapor::Hizalama::Sol) {
             EXPECT_NEAR(enYakin->x0, beklenenX, 1.0) << o.ad.toStdString() << " " << o.metin.toStdString();
+        }
         EXPECT_NEAR(enYakin->y0, beklenenY, 2.0) << o.ad.toStdString() << " " << o.metin.toStdString();
         ++denetlenen;
     }
