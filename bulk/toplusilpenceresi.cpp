@@ -43,6 +43,14 @@ constexpr int twip(int t) {
     return t / 15;
 }
 
+// A text a barcode reader sends for a member card: the 13 digits of an EAN-13 code.
+bool taranmisKod(const QString& metin) {
+    if (metin.size() != 13) return false;
+    for (const QChar c : metin)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 } // namespace
 
 TopluSilPenceresi::TopluSilPenceresi(QWidget* parent, const Ayar& ayar) : core::KayitPenceresi(parent), m_ayar(ayar) {
@@ -219,12 +227,19 @@ QList<qint32> TopluSilPenceresi::numaraIdleri(const QString& eklenecek) {
     QString sql;
     QVariantList degerler;
     if (m_ayar.uyeler) {
-        // The number as typed: trimmed, left-filled to 13 characters, and the whole number its digits give.
-        degerler = {eklenecek.trimmed(), eklenecek.rightJustified(13, u'0'), widgets::numaraDegeri(eklenecek)};
-        // With the reader option also the number read back from a scanned code, so that a stored number typed
-        // unchanged still finds its own member and a scan finds the member it was printed for.
-        if (m_chkBarkod->isChecked())
-            degerler << widgets::uyeListeNumarasi(eklenecek, true) << uyeler::UyeKayit::numaraDonustur(eklenecek);
+        const QString metin = eklenecek.trimmed();
+        const bool okuyucu = m_chkBarkod->isChecked();
+        if (okuyucu && taranmisKod(metin)) {
+            // A scanned member code: the stored number typed unchanged, or the number read back from the code as
+            // the member window reads it. The whole number of the raw code is another member's number (the code
+            // of member 12 reads 123 as a whole number), so it is not looked up.
+            degerler = {metin, uyeler::UyeKayit::numaraDonustur(metin)};
+        } else {
+            // The number as typed: trimmed, left-filled to 13 characters, and the whole number its digits give;
+            // with the reader option also the number as the member window reads it back.
+            degerler = {metin, eklenecek.rightJustified(13, u'0'), widgets::numaraDegeri(eklenecek)};
+            if (okuyucu) degerler << uyeler::UyeKayit::numaraDonustur(eklenecek);
+        }
         QStringList isaretler;
         for (qsizetype i = 0; i < degerler.size(); ++i)
             isaretler << QStringLiteral("?");

@@ -191,7 +191,7 @@ void frmOdunc::liste_Click(int Index) {
     lblGecikme[Index]->setProperty("Tag", QStringLiteral("0"));
     lblGecikme[Index]->setText(QStringLiteral("0"));
     if (Index == 1) seciliOduncId = hucre(1, satir, 10).toInt();
-    if (!(uyeVip[Index] && core::Ayarlar::ChkVIP(0))) {
+    if (!dolasim::etiketteGecikmesiz(uyeVip[Index])) {
         lblGecikme[Index]->setText(hucre(Index, satir, 8));
         lblGecikme[Index]->setProperty("Tag", hucre(Index, satir, 9));
     }

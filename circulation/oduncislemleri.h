@@ -50,4 +50,8 @@ enum class GeriAlmaSonucu {
 // four decimal places (paraYuvarla).
 GeriAlmaSonucu geriAl(db::Connection& cn, const GeriAlma& geriAlma);
 
+// Adds tutar to the member's debt borcu (a debt that is Null counts as 0; a negative tutar takes it off), kept as
+// money to four decimal places (paraYuvarla). Runs on the caller's connection, inside the caller's transaction.
+void borcaEkle(db::Connection& cn, qint32 uyeId, double tutar);
+
 } // namespace dolasim

@@ -148,16 +148,12 @@ double uyeGecikmeBorcu(qint32 uyeId, qint16& profilId) {
     return paraYuvarla(toplam);
 }
 
-OduncUyesi uyePidNo(qint32 kodlistId) {
+namespace {
+
+// The borrower's fee rules as a row of uye gives them: a Null profile counts as 0, and a VIP borrower pays the
+// general rate while chkVipProfil is ticked.
+OduncUyesi oduncUyesi(const db::Recordset& rs) {
     OduncUyesi sonuc;
-    db::Connection cn;
-    cn.open(core::baglantiCumlesi());
-    db::Recordset rs;
-    rs.open(QStringLiteral("select uye.profilId, uye.id, uye.ad, uye.soyadi, uye.vip from (uye inner join odunc on "
-                           "uye.id=odunc.uyeId) inner join kodlist on kodlist.id=odunc.kodlistId where kodlist.id=? "
-                           "and uye.silindi=false and odunc.geldi=false"),
-            cn, db::CursorType::Keyset, db::LockType::Optimistic, {kodlistId});
-    if (rs.recordCount() == 0) return sonuc;
     const QVariant profil = rs.value(QStringLiteral("profilId"));
     sonuc.profilId = profil.isNull() ? 0 : qint16(profil.toInt());
     sonuc.vip = rs.value(QStringLiteral("vip")).toBool();
@@ -165,16 +161,59 @@ OduncUyesi uyePidNo(qint32 kodlistId) {
     return sonuc;
 }
 
-GecikmeBedeli oduncGecikmeBedeli(qint32 kodlistId, bool oduncte, const QDate& gelecek) {
+} // namespace
+
+OduncUyesi uyePidNo(qint32 kodlistId) {
+    db::Connection cn;
+    cn.open(core::baglantiCumlesi());
+    db::Recordset rs;
+    rs.open(QStringLiteral("select uye.profilId, uye.id, uye.ad, uye.soyadi, uye.vip from (uye inner join odunc on "
+                           "uye.id=odunc.uyeId) inner join kodlist on kodlist.id=odunc.kodlistId where kodlist.id=? "
+                           "and uye.silindi=false and odunc.geldi=false"),
+            cn, db::CursorType::Keyset, db::LockType::Optimistic, {kodlistId});
+    if (rs.recordCount() == 0) return OduncUyesi{};
+    return oduncUyesi(rs);
+}
+
+GecikmeBedeli gecikmeBedeli(OduncUyesi uye, const QDate& gelecek, const QDate& gun) {
     GecikmeBedeli bedel;
-    if (!core::Ayarlar::chkGecikme() || !oduncte) return bedel;
-    OduncUyesi uye = uyePidNo(kodlistId);
+    if (!core::Ayarlar::chkGecikme()) return bedel;
     if (core::Ayarlar::chkVipProfil() && core::Ayarlar::ChkVIP(0) && uye.vip) return bedel;
     bedel.uygulanir = true;
-    const QDate bugun = platform::Clock::today();
-    if (gelecek.isValid() && gelecek < bugun)
-        bedel.tutar = gecikmeTutari(gecikmeBedeliAl(uye.profilId), gelecek, bugun);
+    if (gelecek.isValid() && gelecek < gun) bedel.tutar = gecikmeTutari(gecikmeBedeliAl(uye.profilId), gelecek, gun);
     return bedel;
+}
+
+GecikmeBedeli oduncGecikmeBedeli(qint32 kodlistId, bool oduncte, const QDate& gelecek) {
+    if (!core::Ayarlar::chkGecikme() || !oduncte) return GecikmeBedeli{};
+    return gecikmeBedeli(uyePidNo(kodlistId), gelecek, platform::Clock::today());
+}
+
+bool etiketteGecikmesiz(bool uyeVip) {
+    return uyeVip && core::Ayarlar::ChkVIP(0);
+}
+
+IadeBedeli iadeGecikmeBedeli(qint32 oduncId, const QDate& gelecek) {
+    IadeBedeli sonuc;
+    OduncUyesi uye;
+    QDate gun = platform::Clock::today();
+    {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        db::Recordset rs;
+        rs.open(QStringLiteral("select odunc.uyeId, odunc.alinma, uye.profilId, uye.vip, uye.silindi from odunc left "
+                               "join uye on uye.id=odunc.uyeId where odunc.id=?"),
+                cn, db::CursorType::ForwardOnly, db::LockType::ReadOnly, {oduncId});
+        if (rs.eof()) return sonuc;
+        sonuc.uyeId = rs.value(QStringLiteral("uyeId")).toInt();
+        const QVariant alinma = rs.value(QStringLiteral("alinma"));
+        if (!alinma.isNull()) gun = alinma.toDateTime().date();
+        const QVariant silindi = rs.value(QStringLiteral("silindi"));
+        if (!silindi.isNull() && !silindi.toBool()) uye = oduncUyesi(rs);
+    }
+    if (etiketteGecikmesiz(uye.vip)) return sonuc;
+    sonuc.tutar = gecikmeBedeli(uye, gelecek, gun).tutar;
+    return sonuc;
 }
 
 QString gecikmeBedeliMetni(const GecikmeBedeli& bedel) {

@@ -55,12 +55,30 @@ struct GecikmeBedeli {
     bool uygulanir = false; // false: the list shows "Uygulanmayacak" and carries 0
     double tutar = 0;       // TL, as money (four decimal places)
 };
-// The late fee of a copy: none while late fees are off or the copy is on the shelf; none for a VIP borrower
-// while chkVipProfil and ChkVIP(0) are both ticked; otherwise gecikmeBedeliAl of the borrower's profile
-// (uyePidNo) times the days from the due date to today when the due date lies before today, else 0 (a copy due
-// today costs nothing); the fee is money to four decimal places (paraYuvarla). db::DbError of the borrower lookup
-// reaches the caller.
+// The late fee of a loan due on gelecek, reckoned on the day gun for its borrower: none while late fees are off;
+// none for a VIP borrower while chkVipProfil and ChkVIP(0) are both ticked; otherwise gecikmeBedeliAl of the
+// borrower's profile times the days from the due date to gun when the due date lies before gun, else 0 (a loan due
+// that day costs nothing, and so does one without a due date); the fee is money to four decimal places
+// (paraYuvarla).
+GecikmeBedeli gecikmeBedeli(OduncUyesi uye, const QDate& gelecek, const QDate& gun);
+// The late fee of a copy as the loan list shows it: none while the copy is on the shelf, else gecikmeBedeli of
+// its current borrower (uyePidNo) on today. db::DbError of the borrower lookup reaches the caller.
 GecikmeBedeli oduncGecikmeBedeli(qint32 kodlistId, bool oduncte, const QDate& gelecek);
+
+// Whether the desk's fee label carries no fee for a member of the tab: the member is VIP and ChkVIP(0) is ticked
+// (unlike the list's fee, whatever chkVipProfil says). The label's fee is what a return adds to the member's debt.
+bool etiketteGecikmesiz(bool uyeVip);
+
+// The late fee that the return of a closed loan added to its member's debt, worked out again as the return worked
+// it out: gecikmeBedeli of the loan's member (live, as uyePidNo finds a borrower) for the due date the loan had,
+// reckoned on the loan's return date (alinma; today when it has none), and nothing where the desk's fee label
+// carried nothing (etiketteGecikmesiz). gelecek is the due date the copy remembered at the return (kodlist.silinme).
+// No such loan: member 0 and no fee. db::DbError reaches the caller.
+struct IadeBedeli {
+    qint32 uyeId = 0; // the loan's member
+    double tutar = 0; // TL, as money
+};
+IadeBedeli iadeGecikmeBedeli(qint32 oduncId, const QDate& gelecek);
 
 // The text the loan list shows for a fee: "Uygulanmayacak", or the amount as "#,##0.00 TL".
 QString gecikmeBedeliMetni(const GecikmeBedeli& bedel);

@@ -1,6 +1,7 @@
 #include "mainwindow/oduncduzelt.h"
 
 #include "circulation/oduncgunual.h"
+#include "circulation/oduncislemleri.h"
 #include "circulation/sureuzatma.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
@@ -44,7 +45,8 @@ void oduncIptalYaz(const OduncSatiri& satir) {
     islem.commit();
 }
 
-void iadeGeriAlYaz(const OduncSatiri& satir, const QDate& gelecek, const QString& gorunenAd) {
+void iadeGeriAlYaz(const OduncSatiri& satir, const QDate& gelecek, const QString& gorunenAd,
+                   const dolasim::IadeBedeli& bedel) {
     const QString tarih = gelecek.isValid() ? core::sqlTarih(gelecek) : QStringLiteral("null");
     db::Connection cn;
     cn.open(core::baglantiCumlesi());
@@ -54,6 +56,8 @@ void iadeGeriAlYaz(const OduncSatiri& satir, const QDate& gelecek, const QString
                {QStringLiteral("Geri:") + gorunenAd});
     cn.execute(QStringLiteral("update kodlist set gelecek=") + tarih +
                QStringLiteral(",silinme=null,odunc=true where id=") + QString::number(satir.kodlistId));
+    // The return charged its late fee to the member's debt: the loan is open again, so the fee is not owed yet.
+    if (bedel.tutar != 0) dolasim::borcaEkle(cn, bedel.uyeId, -bedel.tutar);
     islem.commit();
 }
 
@@ -143,7 +147,9 @@ bool iadeGeriAl(const std::optional<OduncSatiri>& satir, const std::function<voi
         }
         if (!eminMi()) return false;
         const QDate gelecek = geriAlinanGelecek(silinme, verilis);
-        iadeGeriAlYaz(*satir, gelecek, core::kullaniciGorunen);
+        // The fee is worked out before the writes: its rules may show their own box.
+        const dolasim::IadeBedeli bedel = dolasim::iadeGecikmeBedeli(satir->oduncNo, tarihi(silinme));
+        iadeGeriAlYaz(*satir, gelecek, core::kullaniciGorunen, bedel);
     } catch (const db::DbError&) {
         core::hataGoster(QStringLiteral("FRMMAIN:Geri Al"));
         return false;

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -57,6 +59,21 @@ const Sutun kSutunlar[] = {{"barkod", u"Barkod", 1500}, {"adi", u"Kitap Adı", 2
                            {"odunc", u"Durum", 1200},   {"sayimlistesi", u"Mevcut", 800}};
 constexpr int kDurum = 8;
 constexpr int kMevcut = 9;
+
+// The not-found strip's text for a width: the notice and the unknown codes, newest first, as many as fit, then
+// "…" when some are left out. The newest code is always named.
+QString bulunamayanlarMetni(const QStringList& kodlar, const QFontMetrics& yazi, int genislik) {
+    const QString devami = QStringLiteral(", …");
+    QString metin = kBulunamadi;
+    for (qsizetype i = 0; i < kodlar.size(); ++i) {
+        const QString ek = (i == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + kodlar.at(i);
+        // While codes follow, the code must leave room for the closing "…".
+        const QString sinanan = metin + ek + (i + 1 < kodlar.size() ? devami : QString());
+        if (i > 0 && yazi.horizontalAdvance(sinanan) > genislik) return metin + devami;
+        metin += ek;
+    }
+    return metin;
+}
 
 const char16_t* const kIsleAnahtarlari[5] = {u"kayip", u"toplusil", u"KayipVeKontrol", u"SilVeKontrol",
                                              u"SilVeKontrolOdunc"};
@@ -146,6 +163,8 @@ void frmSayimDokum::duzenKur() {
     ana->addWidget(m_chkBarkodKitap);
 
     m_lblUyari = new widgets::uyariSeridi(this, QStringLiteral("lblUyari"), QStringLiteral("Timer1"), 500, kBulunamadi);
+    // The codes named on the strip are fitted to its width: a long list never widens the window.
+    m_lblUyari->mesaj()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ana->addWidget(m_lblUyari);
 
     // The two grids.
@@ -222,6 +241,7 @@ void frmSayimDokum::ilkHaleGetir() {
     m_optFiltre[0]->setChecked(true);
     m_isle->setEnabled(false);
     m_lblUyari->hatakapat();
+    m_bulunamayanlar.clear();
     for (int i = 0; i < 2; ++i)
         m_model[i]->bagla(nullptr);
     m_adoKitap.close();
@@ -338,9 +358,7 @@ void frmSayimDokum::arama(const QString& girilen) {
     db::Recordset& rs = m_adoKitap.recordset();
     const int adet = rs.recordCount();
     if (adet == 0) {
-        // The notice stays until the next unknown code or the librarian clears it: the codes counted after it in
-        // a reader's burst do not hide it.
-        m_lblUyari->surekliAc(kBulunamadi + u' ' + girilen.trimmed());
+        bulunamadi(girilen.trimmed());
         Ui::beep();
         gridBaslangic(0);
         return;
@@ -539,6 +557,27 @@ void frmSayimDokum::enableDrm(bool aktif) {
         w->setEnabled(aktif);
 }
 
+void frmSayimDokum::bulunamadi(const QString& kod) {
+    // The strip names every unknown code since it was last cleared (by a click on it or the window's reset), so the
+    // codes of a reader's burst are all seen; the codes counted between them do not hide it.
+    if (m_lblUyari->isHidden()) m_bulunamayanlar.clear();
+    if (!kod.isEmpty()) m_bulunamayanlar.prepend(kod);
+    m_lblUyari->surekliAc(kBulunamadi);
+    // The strip's width is known once the window has laid it out.
+    if (layout()) layout()->activate();
+    bulunamayanlariYaz();
+}
+
+void frmSayimDokum::bulunamayanlariYaz() {
+    QLabel* mesaj = m_lblUyari->mesaj();
+    mesaj->setText(bulunamayanlarMetni(m_bulunamayanlar, mesaj->fontMetrics(), mesaj->contentsRect().width()));
+}
+
+void frmSayimDokum::resizeEvent(QResizeEvent* olay) {
+    core::KayitPenceresi::resizeEvent(olay);
+    if (!m_lblUyari->isHidden()) bulunamayanlariYaz();
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Keys
 
@@ -570,9 +609,7 @@ bool frmSayimDokum::tusIsle(QKeyEvent* olay) {
         if (m_btnGoster->isEnabled()) kitapGoster();
         return true;
     case Qt::Key_Escape:
-        // The first Esc clears a not-found notice; the next closes the window.
-        if (m_lblUyari->isVisible()) m_lblUyari->hatakapat();
-        else done(QDialog::Rejected);
+        done(QDialog::Rejected);
         return true;
     default:
         return false;

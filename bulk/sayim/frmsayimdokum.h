@@ -5,8 +5,9 @@
 // can complete the count. The count survives closing the window and restarting the program.
 //
 // A barcode reader types a code and Enter within milliseconds, so a lookup never lets events run: it takes the
-// box's text and empties the box in one step, a code that is not found blinks on the not-found strip instead of
-// a box that the next code's Enter would close, and the focus stays in the code box. After a scan the control
+// box's text and empties the box in one step, a code that is not found is named on the not-found strip (beside
+// the unknown codes before it, until a click clears the strip) instead of a box that the next code's Enter would
+// close, and the focus stays in the code box. After a scan the control
 // list and its count are brought up to date without reading the list again.
 //
 // Registry name "frmSayimDokum". The main window opens it modeless and hides itself; closing shows it again.
@@ -19,6 +20,7 @@
 #include "core/veritabani.h"
 
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QCheckBox;
@@ -82,10 +84,14 @@ protected:
     void formYukle() override;
     void ilkHaleGetir() override;
     void kapaniyor() override;
+    void resizeEvent(QResizeEvent* olay) override;
 
 private:
     void duzenKur();
     void arama(const QString& girilen);
+    // A code that found no book goes onto the not-found strip.
+    void bulunamadi(const QString& kod);
+    void bulunamayanlariYaz();
     void listeyiGuncelle(const QVariantList& satir, qint32 kopya, bool sayildi);
     void sayiyiYaz();
     void secenekDegisti(int secenek);
@@ -101,6 +107,7 @@ private:
     core::AdoVeri m_adoSayimList;
     core::PencereBaglantisi m_baglanti;
     QString m_sonBarkod;
+    QStringList m_bulunamayanlar; // the unknown codes since the strip was last cleared, newest first
 
     QMenu* m_isleMenusu = nullptr;
     QAction* m_isle = nullptr;

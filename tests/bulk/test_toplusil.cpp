@@ -202,8 +202,9 @@ TEST_F(TopluSil, MemberMarksByNumberClassAndBasketAndTheDelete) {
     EXPECT_EQ(isaret(QStringLiteral("uye"), a), 1);
     // The reader option turns a scan back into the number first.
     w->chkBarkod()->setChecked(true);
-    const int e = uye(QStringLiteral("0200000000122"), QStringLiteral("Taranan"), QStringLiteral("7-A"));
-    yaz(w, QStringLiteral("2000000001225"));
+    const int e = uye(QStringLiteral("2000000122"), QStringLiteral("Taranan"), QStringLiteral("7-A"));
+    QString taranan = QStringLiteral("2000000122");
+    yaz(w, core::ean13Tamamla(taranan));
     EXPECT_EQ(isaret(QStringLiteral("uye"), e), 1);
     w->chkBarkod()->setChecked(false);
 
@@ -234,8 +235,8 @@ TEST_F(TopluSil, MemberMarksByNumberClassAndBasketAndTheDelete) {
     resimKaydet(*w, QStringLiteral("frmTopluUyeSil"));
 }
 
-// With the reader option the number as typed is looked up beside the number read back from a scanned code, so a
-// stored number typed unchanged finds its own member and never the one whose number it starts with.
+// With the reader option a typed number still finds its own member and never the one whose number it starts with,
+// and a scanned 13-digit code finds the member it was printed for, never the member its whole number names.
 TEST_F(TopluSil, TheReaderOptionStillFindsTheNumberAsTyped) {
     const int on2 = uye(QStringLiteral("12"), QStringLiteral("On İki"), QStringLiteral("5-A"));
     const int yuz23 = uye(QStringLiteral("123"), QStringLiteral("Yüz Yirmi Üç"), QStringLiteral("5-A"));
@@ -257,29 +258,44 @@ TEST_F(TopluSil, TheReaderOptionStillFindsTheNumberAsTyped) {
     okut(QStringLiteral("12"));
     EXPECT_EQ(isaret(QStringLiteral("uye"), on2), 1);
 
-    // A scanned code is read back to its member.
+    // A scanned code is read back to its member, never taken as the whole number its digits give: the card of
+    // member 12 reads 123 as a whole number.
+    calistir(QStringLiteral("update uye set silinecek=0"));
+    okut(QStringLiteral("0000000000123"));
+    EXPECT_EQ(isaret(QStringLiteral("uye"), on2), 1);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), yuz23), 0);
+    EXPECT_EQ(liste(w).keys(), QStringList{QStringLiteral("12")});
+    EXPECT_EQ(ui->count(), 0);
     calistir(QStringLiteral("update uye set silinecek=0"));
     QString numara = QStringLiteral("123");
     const QString kod = core::ean13Tamamla(numara);
     okut(kod);
     EXPECT_EQ(isaret(QStringLiteral("uye"), yuz23), 1);
     EXPECT_EQ(isaret(QStringLiteral("uye"), on2), 0);
-    EXPECT_EQ(ui->count(), 0);
-
-    // The code read as typed is another member's number: two matches, nothing is listed.
+    // A member whose number is the whole number of the code stays out of it too.
     calistir(QStringLiteral("update uye set silinecek=0"));
     const int kodNumarali = uye(QString::number(kod.toLongLong()), QStringLiteral("Kod"), QStringLiteral("5-A"));
     okut(kod);
-    EXPECT_EQ(ui->last().text, "Birden fazla kayıt bulundu. Üye numaralarını kontrol ediniz veya Üye Bul ekranından "
-                               "seçiniz");
-    EXPECT_EQ(isaret(QStringLiteral("uye"), yuz23), 0);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), yuz23), 1);
     EXPECT_EQ(isaret(QStringLiteral("uye"), kodNumarali), 0);
-    // Without the option only the number as typed counts.
+    EXPECT_EQ(ui->count(), 0);
+
+    // Without the option only the number as typed counts, its whole number included.
+    calistir(QStringLiteral("update uye set silinecek=0"));
     w->chkBarkod()->setChecked(false);
     w->txtBarkod()->setFocus();
     okut(kod);
     EXPECT_EQ(isaret(QStringLiteral("uye"), kodNumarali), 1);
     EXPECT_EQ(isaret(QStringLiteral("uye"), yuz23), 0);
+    // Two live members that a typed number finds: nothing is listed.
+    calistir(QStringLiteral("update uye set silinecek=0"));
+    const int a = uye(QStringLiteral("055"), QStringLiteral("Sıfırlı"), QStringLiteral("5-A"));
+    const int b = uye(QStringLiteral("55"), QStringLiteral("Sıfırsız"), QStringLiteral("5-A"));
+    okut(QStringLiteral("055"));
+    EXPECT_EQ(ui->last().text, "Birden fazla kayıt bulundu. Üye numaralarını kontrol ediniz veya Üye Bul ekranından "
+                               "seçiniz");
+    EXPECT_EQ(isaret(QStringLiteral("uye"), a), 0);
+    EXPECT_EQ(isaret(QStringLiteral("uye"), b), 0);
 }
 
 TEST_F(TopluSil, ADeletedUserRowWithTheRightPasswordIsRefused) {

@@ -1,5 +1,8 @@
 // Cancelling a loan of today and undoing a return of today: the boxes, the exact changes to odunc and kodlist,
 // the refusals, and failures that leave both tables as they were.
+#include "circulation/odunckurallari.h"
+#include "circulation/oduncislemleri.h"
+#include "circulation/tahsilatislemleri.h"
 #include "core/ayarlar.h"
 #include "core/installation.h"
 #include "core/oturum.h"
@@ -31,9 +34,11 @@ const QString baslik = QStringLiteral("Tarvex Rorovuvav Zelta");
 class GenelGun : public core::AyarKaynagi {
 public:
     QString gun = QStringLiteral("14");
-    QString ayarMetni(int i) const override { return i == 5 ? gun : QString(); }
+    QString gecikme;       // the late fee per day
+    QStringList isaretler; // the ticked check boxes
+    QString ayarMetni(int i) const override { return i == 5 ? gun : i == 7 ? gecikme : QString(); }
     QDate ayarTarihi(int) const override { return {}; }
-    bool ayarIsareti(const QString&) const override { return false; }
+    bool ayarIsareti(const QString& ad) const override { return isaretler.contains(ad); }
     int harfDonusumSecimi() const override { return 0; }
     QString kapakKlasoruMetni() const override { return {}; }
     QString ek1Metni() const override { return {}; }
@@ -137,6 +142,41 @@ protected:
         db::Recordset rs;
         rs.open(sql, cn);
         return rs.value(0).toInt();
+    }
+    double borc(int uyeId = 1) {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        db::Recordset rs;
+        rs.open(QStringLiteral("select borcu from uye where id=?"), cn, db::CursorType::ForwardOnly,
+                db::LockType::ReadOnly, {uyeId});
+        return rs.value(0).toDouble();
+    }
+    // A copy of title 1 lent to the member on 1 February, due on the 15th: 29 days late today. Answers the copy.
+    int gecikmisOdunc(int uyeId = 1) {
+        kopya(true, QDate(2024, 2, 15), {}, false);
+        const int k = sayi(QStringLiteral("select max(id) from kodlist"));
+        calistir(QStringLiteral("insert into odunc (kodlistId, uyeId, verilis, gelecek, geldi, veren) values "
+                                "(?,?,?,?,false,'Veren')"),
+                 {k, uyeId, QDate(2024, 2, 1), QDate(2024, 2, 15)});
+        return k;
+    }
+    // Takes the copy back as the loan desk does: the late fee its list shows, unless the fee label of a VIP member
+    // carries none, goes onto the member's debt. Answers the loan and the fee charged.
+    std::pair<int, double> iadeEt(int k, int uyeId = 1, bool vip = false) {
+        const int oduncNo = sayi(QStringLiteral("select id from odunc where geldi=false and kodlistId=") +
+                                 QString::number(k));
+        const dolasim::GecikmeBedeli liste = dolasim::oduncGecikmeBedeli(k, true, QDate(2024, 2, 15));
+        const double bedel = dolasim::etiketteGecikmesiz(vip) ? 0 : liste.tutar;
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        dolasim::GeriAlma g;
+        g.kodlistId = k;
+        g.oduncId = oduncNo;
+        g.uyeId = uyeId;
+        g.gecikmeBedeli = bedel;
+        g.alan = QStringLiteral("Ayşe");
+        EXPECT_EQ(dolasim::geriAl(cn, g), dolasim::GeriAlmaSonucu::Alindi);
+        return {oduncNo, bedel};
     }
     // Makes every later change of kodlist fail inside the engine.
     void kodlistBozuk() {
@@ -306,4 +346,99 @@ TEST_F(OduncKaydiTest, TheToolbarsWorkOnTheSelectedRowAndRefreshTheLists) {
     listeler.sayfa(2)->toolform()->findChild<QAction*>(QStringLiteral("iptal"))->trigger();
     EXPECT_TRUE(durum(6, 5).kopyaOdunc);
     EXPECT_EQ(listeler.adoAlinan().model()->rowCount(), 1);
+}
+
+// A return 29 days late at 1,50 TL a day charges 43,50 TL; 20 TL of it is collected. Undoing the return takes the
+// fee off the debt again (the collected 20 TL stays to be refunded, the cash box is not touched), so taking the book
+// back a second time charges the fee once, not twice.
+TEST_F(OduncKaydiTest, UndoingAReturnTakesItsLateFeeOffTheDebtSoASecondReturnChargesItOnce) {
+    m_ayarlar.gecikme = QStringLiteral("1,5");
+    m_ayarlar.isaretler << QStringLiteral("chkGecikme");
+    const int k = gecikmisOdunc();
+    const auto [oduncNo, bedel] = iadeEt(k);
+    EXPECT_DOUBLE_EQ(bedel, 43.5);
+    EXPECT_DOUBLE_EQ(borc(), 43.5);
+    {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        dolasim::Tahsilat t;
+        t.uyeId = 1;
+        t.tutar = 20;
+        t.tahsilEden = QStringLiteral("Ayşe");
+        dolasim::tahsilatYap(cn, t);
+    }
+    EXPECT_DOUBLE_EQ(borc(), 23.5);
+    const int kasa = sayi(QStringLiteral("select count(*) from kasa"));
+
+    UiKaydedici ui;
+    ui.answerButton(Ui::Yes);
+    ASSERT_TRUE(anapencere::iadeGeriAl(OduncSatiri{oduncNo, k}, {}));
+    EXPECT_DOUBLE_EQ(borc(), -20.0);
+    EXPECT_EQ(sayi(QStringLiteral("select count(*) from kasa")), kasa);
+    EXPECT_TRUE(durum(oduncNo, k).kopyaOdunc);
+    EXPECT_EQ(durum(oduncNo, k).gelecek, QVariant(QDate(2024, 2, 15)));
+    EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("İşlem Başarı ile İptal edildi.\r\nİşlem için Üyeden "
+                                                         "Gecikme Bedeli Tahsil Etmişseniz\r\n")));
+
+    // The book is taken back again: the fee is charged once.
+    EXPECT_DOUBLE_EQ(iadeEt(k).second, 43.5);
+    EXPECT_DOUBLE_EQ(borc(), 23.5);
+}
+
+// The fee taken off is the one the return charged, under the member's fee rules: a profile's rate, the general
+// rate for a VIP member under the VIP rules, nothing where the desk charged nothing.
+TEST_F(OduncKaydiTest, TheUndoTakesOffWhatTheReturnChargedUnderTheMembersFeeRules) {
+    calistir(QStringLiteral("insert into uyeprofil (profil, gun, gecikme, sayi, silindi) values ('Öğretmen',30,2,5,false)"));
+    struct Durum {
+        const char* ne;
+        bool vip;
+        QStringList isaretler;
+        double bedel;
+    };
+    const Durum durumlar[] = {
+        {"profile rate", false, {QStringLiteral("chkGecikme")}, 58},
+        {"VIP rules: general rate", true, {QStringLiteral("chkGecikme"), QStringLiteral("chkVipProfil")}, 43.5},
+        {"VIP without fee, list and label", true,
+         {QStringLiteral("chkGecikme"), QStringLiteral("chkVipProfil"), QStringLiteral("ChkVIP(0)")}, 0},
+        {"VIP without fee, label only", true, {QStringLiteral("chkGecikme"), QStringLiteral("ChkVIP(0)")}, 0},
+        {"late fees off", false, {}, 0},
+    };
+    m_ayarlar.gecikme = QStringLiteral("1,5");
+    UiKaydedici ui;
+    ui.answerButton(Ui::Yes);
+    for (const Durum& d : durumlar) {
+        calistir(QStringLiteral("insert into uye (numara, ad, soyadi, profilId, vip, borcu, silindi) values "
+                                "('7','Can','Er',1,?,5,false)"),
+                 {d.vip});
+        const int uyeId = sayi(QStringLiteral("select max(id) from uye"));
+        m_ayarlar.isaretler = d.isaretler;
+        const int k = gecikmisOdunc(uyeId);
+        const auto [oduncNo, bedel] = iadeEt(k, uyeId, d.vip);
+        EXPECT_DOUBLE_EQ(bedel, d.bedel) << d.ne;
+        EXPECT_DOUBLE_EQ(borc(uyeId), 5 + d.bedel) << d.ne;
+        ASSERT_TRUE(anapencere::iadeGeriAl(OduncSatiri{oduncNo, k}, {})) << d.ne;
+        EXPECT_DOUBLE_EQ(borc(uyeId), 5) << d.ne;
+        EXPECT_DOUBLE_EQ(borc(1), 0) << d.ne;
+    }
+}
+
+// The debt's write belongs to the undo: when it fails, the loan and the copy stay returned.
+TEST_F(OduncKaydiTest, AFailingDebtWriteLeavesTheReturnAsItWas) {
+    m_ayarlar.gecikme = QStringLiteral("1,5");
+    m_ayarlar.isaretler << QStringLiteral("chkGecikme");
+    const int k = gecikmisOdunc();
+    const int oduncNo = iadeEt(k).first;
+    const Durum once = durum(oduncNo, k);
+    {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        cn.database()->exec(QStringLiteral(
+            "CREATE TRIGGER bozuk BEFORE UPDATE ON uye BEGIN SELECT RAISE(ABORT, 'uye kilitli'); END"));
+    }
+    UiKaydedici ui;
+    ui.answerButton(Ui::Yes);
+    EXPECT_FALSE(anapencere::iadeGeriAl(OduncSatiri{oduncNo, k}, {}));
+    EXPECT_EQ(durum(oduncNo, k), once);
+    EXPECT_DOUBLE_EQ(borc(), 43.5);
+    EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("Hata Kodu:FRMMAIN:Geri Al\r\n")));
 }

@@ -236,7 +236,7 @@ TEST_F(SayimTest, ReaderBurstsLoseMergeAndRepeatNothing) {
         EXPECT_EQ(gridKopyalari(w, 1), (QList<int>{m_k1, m_c1})) << ne;
         EXPECT_EQ(bilgi(w), QStringLiteral("2 Adet Kayıt listeleniyor")) << ne;
         EXPECT_TRUE(w->lblUyari()->isVisible()) << ne;
-        EXPECT_EQ(w->lblUyari()->mesaj()->text(), QStringLiteral("Kitap kayıtlı değil. 888")) << ne;
+        EXPECT_EQ(w->lblUyari()->mesaj()->text(), QStringLiteral("Kitap kayıtlı değil. 888, 999")) << ne;
         EXPECT_TRUE(w->txtBarkod()->text().isEmpty()) << ne;
         EXPECT_EQ(QApplication::focusWidget(), w->txtBarkod()) << ne;
         EXPECT_TRUE(m_ui->requests(Ui::Kind::Message).isEmpty()) << ne;
@@ -269,8 +269,8 @@ TEST_F(SayimTest, ReaderBurstsLoseMergeAndRepeatNothing) {
 }
 
 // A code that finds no book: the notice shows at once with the warning beep and the code, stays while known codes
-// are counted, gives way to the next unknown code, and goes with Esc or a click on it.
-TEST_F(SayimTest, TheNotFoundNoticeStaysUntilClearedOrReplaced) {
+// are counted, names every unknown code until a click clears it, and does not keep Esc from closing the window.
+TEST_F(SayimTest, TheNotFoundNoticeNamesEveryUnknownCodeUntilClicked) {
     frmSayimDokum* w = ac();
     QWindow* pencere = w->windowHandle();
     ASSERT_NE(pencere, nullptr);
@@ -295,24 +295,61 @@ TEST_F(SayimTest, TheNotFoundNoticeStaysUntilClearedOrReplaced) {
     EXPECT_TRUE(serit->isVisible());
     EXPECT_TRUE(m_ui->requests(Ui::Kind::Message).isEmpty());
 
-    // The next unknown code takes its place.
+    // The next unknown code joins it, newest first.
     okut(QStringLiteral("888"));
-    EXPECT_EQ(serit->mesaj()->text(), "Kitap kayıtlı değil. 888");
+    EXPECT_EQ(serit->mesaj()->text(), "Kitap kayıtlı değil. 888, 999");
     EXPECT_EQ(bipler(), 2);
-    // Esc clears it and leaves the window open; the next Esc closes the window.
-    QTest::keyClick(pencere, Qt::Key_Escape);
-    EXPECT_FALSE(serit->isVisible());
-    EXPECT_TRUE(w->isVisible());
-    // A click on it clears it too.
-    okut(QStringLiteral("777"));
-    EXPECT_TRUE(serit->isVisible());
+    // A click clears it; the next unknown code starts afresh.
     QTest::mouseClick(serit->mesaj(), Qt::LeftButton);
     EXPECT_FALSE(serit->isVisible());
-    okut(QStringLiteral("666"));
-    ekranGoruntusuKaydet(*w, QStringLiteral("frmSayimDokum_bulunamadi"));
-    QTest::keyClick(pencere, Qt::Key_Escape);
+    okut(QStringLiteral("777"));
+    EXPECT_TRUE(serit->isVisible());
+    EXPECT_EQ(serit->mesaj()->text(), "Kitap kayıtlı değil. 777");
+
+    // More codes than the strip holds: the newest ones that fit, then "…"; the window keeps its width.
+    const int genislik = w->width();
+    for (int i = 1; i <= 40; ++i)
+        okut(QStringLiteral("5550%1").arg(i, 2, 10, QLatin1Char('0')));
+    const QString metin = serit->mesaj()->text();
+    EXPECT_TRUE(metin.startsWith(QStringLiteral("Kitap kayıtlı değil. 555040, 555039, 555038, "))) << metin.toStdString();
+    EXPECT_TRUE(metin.endsWith(QStringLiteral(", …"))) << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("777")));
+    EXPECT_LE(serit->mesaj()->fontMetrics().horizontalAdvance(metin), serit->mesaj()->contentsRect().width());
+    EXPECT_EQ(w->width(), genislik);
+    ekranGoruntusuKaydet(*w, QStringLiteral("frmSayimDokum_bulunamayanlar"));
+    // A wider window names more of them.
+    const int adet = metin.count(u',');
+    w->resize(w->width() + 300, w->height());
+    EXPECT_GT(serit->mesaj()->text().count(u','), adet);
+    w->resize(genislik, w->height());
+
+    // Esc closes the window while the strip shows.
     QTest::keyClick(pencere, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
+}
+
+// Unknown codes scanned in a quick burst, every key posted at once: each is named, though only the last one's
+// lookup ran last; the picture shows the strip on the laptop screen.
+TEST_F(SayimTest, AQuickBurstOfUnknownCodesNamesThemAll) {
+    frmSayimDokum* w = ac();
+    QWindow* pencere = w->windowHandle();
+    ASSERT_NE(pencere, nullptr);
+    for (const QString& kod : {QStringLiteral("11111"), QStringLiteral("22222"), QStringLiteral("33333")}) {
+        for (const QChar c : kod) {
+            const int tus = Qt::Key_0 + (c.unicode() - u'0');
+            QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyPress, tus, Qt::NoModifier, QString(c)));
+            QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyRelease, tus, Qt::NoModifier, QString(c)));
+        }
+        QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
+        QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"));
+    }
+    QCoreApplication::sendPostedEvents(pencere);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->lblUyari()->isVisible());
+    EXPECT_EQ(w->lblUyari()->mesaj()->text(), "Kitap kayıtlı değil. 33333, 22222, 11111");
+    EXPECT_EQ(m_ui->requests(Ui::Kind::Beep).size(), 3);
+    EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(w->frameGeometry()));
+    ekranGoruntusuKaydet(*w, QStringLiteral("frmSayimDokum_bulunamadi"));
 }
 
 // The finishing entries on lent, lost, counted and deleted copies and titles marked 2 and Null.
