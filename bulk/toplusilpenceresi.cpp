@@ -13,6 +13,7 @@
 #include "members/uyekayit.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/listenumarasi.h"
 #include "widgets/uyariseridi.h"
@@ -126,7 +127,7 @@ TopluSilPenceresi::TopluSilPenceresi(QWidget* parent, const Ayar& ayar) : core::
         d->addWidget(m_chkBarkod, 1, 0, 1, 2);
     }
 
-    m_gridBasligi = new QLabel(ayar.gridBasligi, this);
+    m_gridBasligi = new platform::IzgaraBasligi(ayar.gridBasligi, this);
     m_gridBasligi->setStyleSheet(QStringLiteral("font-weight: bold;"));
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("gridUyeler"));

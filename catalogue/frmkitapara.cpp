@@ -12,6 +12,7 @@
 #include "core/pencereler.h"
 #include "core/veritabani.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/excelduzeni.h"
 #include "widgets/excelkaynagi.h"
@@ -201,7 +202,7 @@ void frmKitapAra::duzenKur() {
     // Right: the result grid and the detail option under it.
     auto* sag = new QVBoxLayout;
     govde->addLayout(sag, 1);
-    m_lblListeBasligi = new QLabel(QStringLiteral("Kitap Listesi"), this);
+    m_lblListeBasligi = new platform::IzgaraBasligi(QStringLiteral("Kitap Listesi"), this);
     m_lblListeBasligi->setObjectName(QStringLiteral("lblListeBasligi"));
     m_lblListeBasligi->setAlignment(Qt::AlignCenter);
     m_lblListeBasligi->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -232,7 +233,7 @@ void frmKitapAra::duzenKur() {
     m_frame1->setGeometry(twip(4500), 0, twip(7200), twip(3000));
     auto* detay = new QGridLayout(m_frame1);
     detay->setContentsMargins(4, 4, 4, 4);
-    m_lblDetayBasligi = new QLabel(m_frame1);
+    m_lblDetayBasligi = new platform::IzgaraBasligi(m_frame1);
     m_lblDetayBasligi->setObjectName(QStringLiteral("lblDetayBasligi"));
     detay->addWidget(m_lblDetayBasligi, 0, 0);
     m_btnGizle = new QPushButton(m_frame1);

@@ -11,6 +11,7 @@
 #include "core/oturum.h"
 #include "core/pencereler.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/excelduzeni.h"
 #include "widgets/excelkaynagi.h"
@@ -145,7 +146,7 @@ void frmKunye::duzenKur() {
     connect(m_zaman, &widgets::ZamanSecici::listele, this, [this] { btnGoster_Click(); });
 
     // The grid.
-    m_lblGridBasligi = new QLabel(this);
+    m_lblGridBasligi = new platform::IzgaraBasligi(this);
     m_lblGridBasligi->setObjectName(QStringLiteral("lblGridBasligi"));
     m_lblGridBasligi->setAlignment(Qt::AlignCenter);
     m_lblGridBasligi->setStyleSheet(QStringLiteral("font-weight: bold"));

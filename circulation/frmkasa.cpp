@@ -10,6 +10,7 @@
 #include "core/pencereler.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/excelyaz.h"
 
@@ -139,7 +140,7 @@ frmkasa::frmkasa(QWidget* parent) : QDialog(parent) {
     // The frame's bold caption is not passed on to what it holds.
     QFont normal = kalin;
     normal.setBold(false);
-    m_gridBasligi = new QLabel(QStringLiteral("Kasa Bilgileri"), m_Kasasal);
+    m_gridBasligi = new platform::IzgaraBasligi(QStringLiteral("Kasa Bilgileri"), m_Kasasal);
     m_gridBasligi->setObjectName(QStringLiteral("DataGrid1Baslik"));
     m_gridBasligi->setFont(normal);
     m_gridBasligi->setAlignment(Qt::AlignCenter);

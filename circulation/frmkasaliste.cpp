@@ -11,6 +11,7 @@
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/izgarabasligi.h"
 #include "widgets/enabledrm.h"
 #include "widgets/excelyaz.h"
 #include "widgets/framebar.h"
@@ -149,7 +150,7 @@ frmKasaListe::frmKasaListe(QWidget* parent) : QWidget(parent) {
     ana->addLayout(ust);
 
     // The rows.
-    auto* gridBasligi = new QLabel(QStringLiteral("Kasa Bilgileri"), this);
+    auto* gridBasligi = new platform::IzgaraBasligi(QStringLiteral("Kasa Bilgileri"), this);
     gridBasligi->setAlignment(Qt::AlignCenter);
     gridBasligi->setFrameShape(QFrame::Panel);
     gridBasligi->setFrameShadow(QFrame::Raised);

@@ -9,6 +9,7 @@
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordsetmodel.h"
+#include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 
 #include <QAbstractButton>
@@ -222,7 +223,7 @@ void frmAra::formOlustur() {
     ana->addLayout(ust);
 
     // The list with its caption.
-    m_lblBaslik = new QLabel(this);
+    m_lblBaslik = new platform::IzgaraBasligi(this);
     m_lblBaslik->setAlignment(Qt::AlignCenter);
     m_lblBaslik->setAutoFillBackground(true);
     m_lblBaslik->setFrameShape(QFrame::Panel);

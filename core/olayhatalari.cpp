@@ -3,15 +3,11 @@
 #include "core/ortakislemler.h"
 #include "platform/ui/uygulama.h"
 
-#include <QDebug>
-
 namespace core {
 
 void olayHatalariniGoster() {
-    platform::Uygulama::setHataIsleyici([](const std::exception& hata) {
-        qWarning("Olay işlenirken hata: %s", hata.what());
-        hataGoster(QStringLiteral("Genel001"));
-    });
+    // The application object writes the error's text to the standard error output.
+    platform::Uygulama::setHataIsleyici([](const std::exception&) { hataGoster(QStringLiteral("Genel001")); });
 }
 
 } // namespace core

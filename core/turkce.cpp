@@ -6,8 +6,4 @@ QLocale turkceYerel() {
     return QLocale(QLocale::Turkish, QLocale::Turkey);
 }
 
-void turkceYerelAyarla() {
-    QLocale::setDefault(turkceYerel());
-}
-
 } // namespace core

@@ -5,9 +5,7 @@
 
 namespace core {
 
-// Turkish as spoken in Turkey.
+// Turkish as spoken in Turkey: the locale the program writes its own values in.
 QLocale turkceYerel();
-// Makes turkceYerel() the default locale of the program (QLocale::setDefault); the start-up calls it first.
-void turkceYerelAyarla();
 
 } // namespace core

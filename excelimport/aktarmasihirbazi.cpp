@@ -12,6 +12,7 @@
 #include "excelimport/uyeaktarma.h"
 #include "platform/db/dberror.h"
 #include "platform/excel/excelokuyucu.h"
+#include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 
 #include <QAction>
@@ -374,7 +375,7 @@ QWidget* AktarmaSihirbazi::kayitSayfasi() {
     const bool kitap = m_tur == Tur::Kitap;
     auto* sayfa = new QWidget;
     auto* d = new QVBoxLayout(sayfa);
-    auto* baslik = new QLabel(kitap ? QStringLiteral("Kaydedilemeyen Kitaplar") : QStringLiteral("Kaydedilemeyen Üyeler"));
+    auto* baslik = new platform::IzgaraBasligi(kitap ? QStringLiteral("Kaydedilemeyen Kitaplar") : QStringLiteral("Kaydedilemeyen Üyeler"));
     QFont kalin = baslik->font();
     kalin.setBold(true);
     baslik->setFont(kalin);

@@ -12,6 +12,7 @@
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/izgarabasligi.h"
 #include "widgets/framebar.h"
 #include "widgets/zamansecici.h"
 
@@ -286,7 +287,7 @@ void frmKitapLst::arayuzKur() {
     auto* orta = new QHBoxLayout;
     auto* gridKutusu = new QVBoxLayout;
     gridKutusu->setSpacing(0);
-    m_gridBasligi = new QLabel(p);
+    m_gridBasligi = new platform::IzgaraBasligi(p);
     m_gridBasligi->setObjectName(QStringLiteral("gridBasligi"));
     m_gridBasligi->setAlignment(Qt::AlignCenter);
     m_gridBasligi->setFrameShape(QFrame::Panel);

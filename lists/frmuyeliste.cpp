@@ -12,6 +12,7 @@
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/framebar.h"
 #include "widgets/zamansecici.h"
@@ -277,7 +278,7 @@ void frmUyeliste::arayuzKur() {
     auto* gridKutusu = new QVBoxLayout;
     gridKutusu->setSpacing(0);
     auto baslikEtiketi = [p](const QString& ad) {
-        auto* l = new QLabel(p);
+        auto* l = new platform::IzgaraBasligi(p);
         l->setObjectName(ad);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Panel);

@@ -1,5 +1,7 @@
 #include "mainwindow/bugunlistesi.h"
 
+#include "platform/ui/izgarabasligi.h"
+
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -56,7 +58,7 @@ BugunListesi::BugunListesi(Tur tur, QWidget* parent) : QWidget(parent), m_tur(tu
     }
 
     // The grid's caption bar.
-    m_baslik = new QLabel(this);
+    m_baslik = new platform::IzgaraBasligi(this);
     m_baslik->setAutoFillBackground(true);
     QPalette p = m_baslik->palette();
     p.setColor(QPalette::Window, palette().color(QPalette::Active, QPalette::Highlight));

@@ -2,7 +2,6 @@
 #include "backup/yedekplani.h"
 #include "core/olayhatalari.h"
 #include "core/pencereler.h"
-#include "core/turkce.h"
 #include "mainwindow/baslangic.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/guncelleme.h"
@@ -19,9 +18,8 @@ int main(int argc, char** argv) {
     platform::Uygulama app(argc, argv);
     core::olayHatalariniGoster(); // an error escaping an event shows the error box instead of ending the program
     QApplication::setApplicationName(QStringLiteral("TarvexRoduzavivZelta"));
-    core::turkceYerelAyarla(); // Turkish month names, decimal comma and money whatever the system locale
     anapencere::programSimgesiniKur(); // the program's own icon on every window, not the toolkit's logo
-    platform::qtCevirisiniYukle(); // Qt's own dialogs, buttons and context menus in Turkish
+    platform::qtCevirisiniYukle(); // Qt's own dialogs, calendars, buttons and menus in Turkish, whatever the system
     platform::izgaraYazisiniKur(); // the grids' 8-point face, which their column widths were made for
     platform::harfPayiniKur(); // room for the marks of Ö, Ü, İ, Ş, Ğ, Ç in every label and list row
     anapencere::kurulumHazirla(QApplication::arguments());

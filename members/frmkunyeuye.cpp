@@ -15,6 +15,7 @@
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordsetmodel.h"
+#include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/enabledrm.h"
 #include "widgets/excelyaz.h"
@@ -171,7 +172,7 @@ void frmKunyeUye::arayuzKur() {
     ana->addWidget(bilgiler);
 
     // The list.
-    m_gridBaslik = new QLabel(QStringLiteral("Üye Künyesi"), this);
+    m_gridBaslik = new platform::IzgaraBasligi(QStringLiteral("Üye Künyesi"), this);
     m_gridBaslik->setAlignment(Qt::AlignCenter);
     m_gridBaslik->setFrameShape(QFrame::Panel);
     m_gridBaslik->setFrameShadow(QFrame::Raised);

@@ -10,6 +10,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/jetfunctions.h"
 #include "platform/db/recordsetmodel.h"
+#include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 
 #include <QAction>
@@ -101,7 +102,7 @@ void frmUyeYetki::arayuzKur() {
         k->setFixedWidth(70);
     ana->addLayout(izgara);
 
-    auto* baslik = new QLabel(QStringLiteral("Üye Ödünç Profilleri"), this);
+    auto* baslik = new platform::IzgaraBasligi(QStringLiteral("Üye Ödünç Profilleri"), this);
     baslik->setObjectName(QStringLiteral("gridListeBaslik"));
     baslik->setAlignment(Qt::AlignCenter);
     baslik->setStyleSheet(QStringLiteral("background: #808080; color: white; font-weight: bold;"));

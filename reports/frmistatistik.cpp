@@ -12,6 +12,7 @@
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "reports/istatistikexceli.h"
 #include "widgets/framebar.h"
@@ -79,7 +80,7 @@ QTableView* veriGridi(QWidget* ebeveyn, const QString& ad) {
 }
 
 QLabel* gridBasligi(QWidget* ebeveyn) {
-    auto* l = new QLabel(ebeveyn);
+    auto* l = new platform::IzgaraBasligi(ebeveyn);
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Raised);

@@ -11,6 +11,7 @@
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/izgarabasligi.h"
 #include "reports/islemsorgusu.h"
 #include "widgets/enabledrm.h"
 #include "widgets/excelyaz.h"
@@ -157,7 +158,7 @@ frmRaporlar::frmRaporlar(QWidget* parent) : QWidget(parent), m_adoAra(std::make_
     ana->addLayout(ust);
 
     // The list.
-    m_gridBasligi = new QLabel(QStringLiteral("Kitap Listesi"), this);
+    m_gridBasligi = new platform::IzgaraBasligi(QStringLiteral("Kitap Listesi"), this);
     m_gridBasligi->setAlignment(Qt::AlignCenter);
     m_gridBasligi->setFrameShape(QFrame::Panel);
     m_gridBasligi->setFrameShadow(QFrame::Raised);

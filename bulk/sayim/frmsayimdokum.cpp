@@ -8,6 +8,7 @@
 #include "core/ortakislemler.h"
 #include "core/pencereler.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/excelduzeni.h"
 #include "widgets/excelkaynagi.h"
@@ -170,7 +171,7 @@ void frmSayimDokum::duzenKur() {
     // The two grids.
     const char16_t* basliklar[2] = {u"Kitap Listesi", u"Kontrol Listesi"};
     for (int i = 0; i < 2; ++i) {
-        m_gridBasligi[i] = new QLabel(QString::fromUtf16(basliklar[i]), this);
+        m_gridBasligi[i] = new platform::IzgaraBasligi(QString::fromUtf16(basliklar[i]), this);
         m_gridBasligi[i]->setStyleSheet(QStringLiteral("font-weight: bold"));
         m_gridBasligi[i]->setAlignment(Qt::AlignCenter);
         m_model[i] = new sayim::SayimListesiModeli(this);

@@ -1,5 +1,7 @@
 #include "platform/ui/ui.h"
 
+#include "platform/ui/dosyadialogu.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -97,10 +99,6 @@ Ui::Button showMessage(const Ui::Request& request) {
     return escape;
 }
 
-// The program speaks Turkish whatever the desktop: Qt's own dialogs (in Turkish once qtCevirisiniYukle() ran)
-// rather than the desktop's, which follow the system language.
-constexpr QFileDialog::Options qtDialogu = QFileDialog::DontUseNativeDialog;
-
 // The file dialogs of openFileName and saveFileName, which differ only in their kind.
 QString fileName(Ui::Kind kind, const QString& title, const QString& directory, const QString& filter,
                  QFileDialog::Options options = {}) {
@@ -113,9 +111,8 @@ QString fileName(Ui::Kind kind, const QString& title, const QString& directory, 
         const Ui::Answer answer = ask(request);
         return answer.accepted ? answer.text : QString();
     }
-    if (kind == Ui::Kind::OpenFile)
-        return QFileDialog::getOpenFileName(owner(), title, directory, filter, nullptr, options | qtDialogu);
-    return QFileDialog::getSaveFileName(owner(), title, directory, filter, nullptr, options | qtDialogu);
+    return dosyaDialogu(owner(), kind == Ui::Kind::OpenFile ? DosyaDialogTuru::Ac : DosyaDialogTuru::Kaydet, title,
+                        directory, filter, options);
 }
 
 } // namespace
@@ -272,7 +269,7 @@ QString Ui::folder(const QString& title, const QString& directory) {
         const Answer answer = ask(request);
         return answer.accepted ? answer.text : QString();
     }
-    return QFileDialog::getExistingDirectory(owner(), title, directory, QFileDialog::ShowDirsOnly | qtDialogu);
+    return dosyaDialogu(owner(), DosyaDialogTuru::Klasor, title, directory, QString());
 }
 
 QColor Ui::colour(const QString& title, const QColor& initial) {

@@ -1,5 +1,7 @@
 #include "platform/ui/uygulama.h"
 
+#include <cstdio>
+
 namespace platform {
 
 namespace {
@@ -7,6 +9,13 @@ namespace {
 Uygulama::HataIsleyici& isleyici() {
     static Uygulama::HataIsleyici h;
     return h;
+}
+
+// Whether the handler is at work: the box it shows runs events of its own, and an error of one of them must not
+// open a box inside the box.
+bool& isleyiciCalisiyor() {
+    static bool calisiyor = false;
+    return calisiyor;
 }
 
 } // namespace
@@ -22,8 +31,15 @@ bool Uygulama::notify(QObject* alici, QEvent* olay) {
     try {
         return QApplication::notify(alici, olay);
     } catch (const std::exception& hata) {
-        // A copy of the handler: the box it shows runs events of its own, which come through here as well.
+        std::fprintf(stderr, "Olay işlenirken hata: %s\n", hata.what());
+        std::fflush(stderr);
+        if (isleyiciCalisiyor()) return false;
+        // A copy of the handler, which may replace itself while it works.
         const HataIsleyici h = isleyici();
+        isleyiciCalisiyor() = true;
+        struct Bitince {
+            ~Bitince() { isleyiciCalisiyor() = false; }
+        } bitince;
         h(hata);
     }
     return false;

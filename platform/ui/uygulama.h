@@ -2,6 +2,8 @@
 // The program's application object: a QApplication whose event delivery lets no exception out. An exception
 // thrown while an event is handled (a database error of a click, a paint that fails) goes to the handler set with
 // setHataIsleyici, which shows the program's error box; the event counts as not handled and the program goes on.
+// Every such error is written to the standard error output. One box at a time: an error raised while the handler
+// is at work (an event of the box's own loop, a repeating timer or paint) is written there only.
 // Without a handler the exception goes on as it would from a plain QApplication.
 #include <QApplication>
 #include <exception>

@@ -1,14 +1,16 @@
 // An exception that escapes the handling of an event (a database error of a click, of a posted event) shows the
-// standard error box "Genel001" and the program goes on to the next event.
+// standard error box "Genel001" and the program goes on to the next event; one box at a time.
 #include "core/olayhatalari.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/uikaydedici.h"
 #include "platform/ui/uygulama.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -57,4 +59,52 @@ TEST(OlayHatalari, AnErrorEscapingAnEventShowsGenel001AndTheNextEventsRun) {
         EXPECT_TRUE(k.text.startsWith(QStringLiteral("Hata Kodu:Genel001"))) << k.text.toStdString();
     }
     platform::Uygulama::setHataIsleyici(nullptr);
+}
+
+TEST(OlayHatalari, AnErrorRaisedWhileTheBoxIsOpenGoesToStandardErrorOnly) {
+    core::olayHatalariniGoster();
+    // The box stays open for a while and runs events meanwhile, as a real one does. A box opened inside it does
+    // not wait, so that a program that opens box after box still ends the test.
+    int kutular = 0, acik = 0, enCokAcik = 0;
+    const platform::Ui::Answerer eski = platform::Ui::setAnswerer([&](const platform::Ui::Request&) {
+        ++kutular;
+        enCokAcik = std::max(enCokAcik, ++acik);
+        if (acik == 1) {
+            QElapsedTimer sure;
+            sure.start();
+            while (sure.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        --acik;
+        return platform::Ui::Answer{};
+    });
+
+    // A timer whose every tick fails, as a failing paint repeats. Qt does not deliver a timer's tick while its
+    // former tick is still being handled, so each tick starts the timer anew before it fails.
+    int atilan = 0;
+    QTimer zamanlayici;
+    zamanlayici.setInterval(10);
+    QObject::connect(&zamanlayici, &QTimer::timeout, [&] {
+        ++atilan;
+        zamanlayici.start();
+        throw std::runtime_error("her vuruşta bozuk");
+    });
+    testing::internal::CaptureStderr();
+    zamanlayici.start();
+    QElapsedTimer sure;
+    sure.start();
+    while (kutular == 0 && sure.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    zamanlayici.stop();
+    const std::string hataCiktisi = testing::internal::GetCapturedStderr();
+    platform::Ui::setAnswerer(eski);
+    platform::Uygulama::setHataIsleyici(nullptr);
+
+    EXPECT_EQ(kutular, 1);
+    EXPECT_EQ(enCokAcik, 1);
+    EXPECT_GT(atilan, 3) << "the timer went on failing while the box was open";
+    // Every failure is written to the standard error output, those behind the open box too.
+    int satirlar = 0;
+    for (size_t i = hataCiktisi.find("her vuruşta bozuk"); i != std::string::npos;
+         i = hataCiktisi.find("her vuruşta bozuk", i + 1))
+        ++satirlar;
+    EXPECT_EQ(satirlar, atilan) << hataCiktisi;
 }
