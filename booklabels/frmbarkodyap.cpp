@@ -7,6 +7,7 @@
 #include "core/ortakislemler.h"
 #include "core/pencereler.h"
 #include "core/metin.h"
+#include "core/yazilabilirkutu.h"
 #include "widgets/framebar.h"
 #include "widgets/kutudanayrilis.h"
 
@@ -143,7 +144,7 @@ QWidget* frmBarkodYap::listeBolumuKur() {
     secenekSatiri->addWidget(new QLabel(QStringLiteral("Kitap Dolabı"), bolum));
     m_cmbDolap = new QComboBox(bolum);
     m_cmbDolap->setObjectName(QStringLiteral("cmbDolap"));
-    m_cmbDolap->setEditable(true);
+    core::yazilabilirYap(m_cmbDolap);
     m_cmbDolap->setMinimumWidth(160);
     secenekSatiri->addWidget(m_cmbDolap);
     m_btnDolap = new QPushButton(QStringLiteral("Dolabı Ekle"), bolum);

@@ -8,6 +8,7 @@
 #include "bulk/toplusilpenceresi.h"
 #include "core/pencereler.h"
 #include "core/veritabani.h"
+#include "core/yazilabilirkutu.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
@@ -86,8 +87,7 @@ QComboBox* secimKutusu(QWidget* ust, const QString& ad, const QStringList& secen
 QComboBox* veriKutusu(QWidget* ust, const QString& ad) {
     auto* k = new QComboBox(ust);
     k->setObjectName(ad);
-    k->setEditable(true);
-    k->setInsertPolicy(QComboBox::NoInsert);
+    core::yazilabilirYap(k);
     k->setMinimumWidth(200);
     return k;
 }

@@ -3,6 +3,7 @@
 
 #include "core/sekmesirasi.h"
 #include "core/sutunboyu.h"
+#include "core/yazilabilirkutu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -46,9 +47,7 @@ QLineEdit* kutu(const QString& ad, int enFazla, QWidget* ebeveyn) {
 QComboBox* acilir(const QString& ad, QWidget* ebeveyn) {
     auto* c = new QComboBox(ebeveyn);
     c->setObjectName(ad);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
+    core::yazilabilirYap(c);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(12);
     return c;

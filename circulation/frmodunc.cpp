@@ -31,6 +31,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using core::TusSonucu;
+
 namespace {
 
 // 15 twips to a pixel.
@@ -544,12 +546,11 @@ void frmOdunc::ilkHaleGetir() {
     cerKitap->hide();
     lblGunSay->setText(QStringLiteral("Gün Sayısı"));
 
-    const int sekme = tabOdunc->currentIndex();
-    tabOdunc->setCurrentIndex(0);
-    temizle();
+    // Both tabs are cleared; the desk opens on the lending tab unless its caller shows the other one.
     tabOdunc->setCurrentIndex(1);
     temizle();
-    tabOdunc->setCurrentIndex(sekme < 0 ? 0 : sekme);
+    tabOdunc->setCurrentIndex(0);
+    temizle();
     btnSureUzat[0]->hide();
     btnOduncIptal[0]->hide();
     btnOduncIptal[0]->setEnabled(false);
@@ -659,9 +660,8 @@ void frmOdunc::btnTemizle_Click() {
 bool frmOdunc::eventFilter(QObject* nesne, QEvent* olay) {
     switch (olay->type()) {
     case QEvent::KeyPress:
-        // A key the desk acted on ends here, whatever ran meanwhile (a box, a finder shown modally); any other goes
-        // on to the control and, when the control does not take it, past this filter again on its way up.
-        if (tusIsle(static_cast<QKeyEvent*>(olay))) return true;
+        // The desk acts on a key once and the focused box still gets it (a Del also deletes in the book box).
+        if (tusOnizleme_.suz(this, nesne, olay, [this](QKeyEvent* tus) { return tusIsle(tus); })) return true;
         break;
     case QEvent::FocusIn:
         if (nesne == txtSira) {
@@ -709,9 +709,9 @@ bool frmOdunc::eventFilter(QObject* nesne, QEvent* olay) {
     return QDialog::eventFilter(nesne, olay);
 }
 
-// Acts on the desk's keys; true where a key acted (it ends there), false for a key the desk does nothing with now
-// (it goes on to the control).
-bool frmOdunc::tusIsle(QKeyEvent* olay) {
+// Acts on the desk's keys. A key the desk acted on goes on to the focused control as well, except Esc, which closes
+// the desk; a key the desk does nothing with now goes on as usual.
+core::TusSonucu frmOdunc::tusIsle(QKeyEvent* olay) {
     const int tus = olay->key();
     const Qt::KeyboardModifiers degistirici = olay->modifiers() & ~Qt::KeypadModifier;
     const int sekme = tabOdunc->currentIndex();
@@ -719,57 +719,57 @@ bool frmOdunc::tusIsle(QKeyEvent* olay) {
     switch (tus) {
     case Qt::Key_F1:
         core::yardimAc(sekme == 1 ? QStringLiteral("frmGeriAl") : QStringLiteral("frmOdunc"));
-        return true;
+        return TusSonucu::Gecir;
     case Qt::Key_1:
     case Qt::Key_2:
-        if (degistirici != Qt::ControlModifier || (olay->modifiers() & Qt::KeypadModifier)) return false;
+        if (degistirici != Qt::ControlModifier || (olay->modifiers() & Qt::KeypadModifier)) return TusSonucu::Yok;
         tabOdunc->setCurrentIndex(tus == Qt::Key_1 ? 0 : 1);
-        return true;
+        return TusSonucu::Gecir;
     case Qt::Key_F2:
-        if (!gorunur(btnDuzenle[1])) return false;
+        if (!gorunur(btnDuzenle[1])) return TusSonucu::Yok;
         btnDuzenle_Click(1);
-        return true;
+        return TusSonucu::Gecir;
     case Qt::Key_F3:
-        if (!cmdBarBul[0]->actions().first()->isEnabled() || !cmdBarBul[0]->isEnabled()) return false;
+        if (!cmdBarBul[0]->actions().first()->isEnabled() || !cmdBarBul[0]->isEnabled()) return TusSonucu::Yok;
         cmdBarBul_ButtonClick(0);
-        return true;
+        return TusSonucu::Gecir;
     case Qt::Key_F4:
-        if (!gorunur(btnDuzenle[0])) return false;
+        if (!gorunur(btnDuzenle[0])) return TusSonucu::Yok;
         btnDuzenle_Click(0);
-        return true;
+        return TusSonucu::Gecir;
     case Qt::Key_F5:
-        if (!cmdBarBul[1]->actions().first()->isEnabled() || !cmdBarBul[1]->isEnabled()) return false;
+        if (!cmdBarBul[1]->actions().first()->isEnabled() || !cmdBarBul[1]->isEnabled()) return TusSonucu::Yok;
         cmdBarBul_ButtonClick(1);
-        return true;
+        return TusSonucu::Gecir;
     case Qt::Key_F6:
-        if (!gorunur(btnDuzenle[2])) return false;
+        if (!gorunur(btnDuzenle[2])) return TusSonucu::Yok;
         btnDuzenle_Click(2);
-        return true;
+        return TusSonucu::Gecir;
     case Qt::Key_F9:
-        if (!gorunur(cerKitap)) return false;
+        if (!gorunur(cerKitap)) return TusSonucu::Yok;
         cerKitap->hide();
-        return true;
+        return TusSonucu::Gecir;
     case Qt::Key_F10:
-        if (sekme < 0 || sekme >= 2 || !basilabilir(btnSureUzat[sekme])) return false;
+        if (sekme < 0 || sekme >= 2 || !basilabilir(btnSureUzat[sekme])) return TusSonucu::Yok;
         btnSureUzat_Click(sekme);
-        return true;
+        return TusSonucu::Gecir;
     case Qt::Key_F11:
-        if (sekme != 0) return false;
+        if (sekme != 0) return TusSonucu::Yok;
         btnTemizle_Click();
-        return true;
+        return TusSonucu::Gecir;
     case Qt::Key_F12:
-        if (sekme < 0 || sekme >= 2 || !btnOnayla[sekme]->isEnabled()) return false;
+        if (sekme < 0 || sekme >= 2 || !btnOnayla[sekme]->isEnabled()) return TusSonucu::Yok;
         btnOnayla_Click(sekme);
-        return true;
+        return TusSonucu::Gecir;
     case Qt::Key_Escape:
         reject();
-        return true;
+        return TusSonucu::Yut;
     case Qt::Key_Delete:
-        if (sekme != 0) return false;
+        if (sekme != 0) return TusSonucu::Yok;
         btnSecileniCikar_Click();
-        return true;
+        return TusSonucu::Gecir;
     default:
-        return false;
+        return TusSonucu::Yok;
     }
 }
 

@@ -21,6 +21,7 @@
 //   cmbDtVerilis     lend date picker; cmbDtGelis the due-date picker.
 //   baglanti()       the desk's own open connection; masaBaglantisi its frmBaglan.
 #include "core/kayitalici.h"
+#include "core/tusonizleme.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -192,7 +193,8 @@ private:
     void kullanimaHazirla();
     // Whether a control is shown by its own setting and its containers', whichever tab is in front.
     bool gorunur(const QWidget* w) const;
-    bool tusIsle(QKeyEvent* olay);
+    // The desk's keys: what the key did (core/tusonizleme.h).
+    core::TusSonucu tusIsle(QKeyEvent* olay);
     void varsayilanYap(QPushButton* dugme, bool varsayilan);
     void isaretciYaz(QLineEdit* kutu, const QString& istem, bool odakta);
     void txtNumara_Change();
@@ -219,4 +221,5 @@ private:
     std::unique_ptr<db::Recordset> adoKitap_;
     std::unique_ptr<db::Connection> baglanti_;
     bool yuklendi_ = false;
+    core::TusOnizleme tusOnizleme_;
 };

@@ -32,6 +32,7 @@
 #include <QToolBar>
 #include <functional>
 
+using core::TusSonucu;
 using platform::Ui;
 using uyeler::UyeAlani;
 using uyeler::UyeFormu;
@@ -642,17 +643,15 @@ void frmUye::tersCevir(QCheckBox* kutu) {
 
 // ---- Keys ----
 
-frmUye::TusSonucu frmUye::tusIsle(QKeyEvent* olay) {
+core::TusSonucu frmUye::tusIsle(QKeyEvent* olay) {
     const int tus = olay->key();
     const Qt::KeyboardModifiers degistirici = olay->modifiers() & ~Qt::KeypadModifier;
     if (degistirici == Qt::ControlModifier) {
-        // A Ctrl key that acts ends there; one that does nothing now goes on to the control (a box keeps its own
-        // Ctrl keys).
         const bool kaydedilebilir = dugme(QStringLiteral("kaydet"))->isEnabled();
         const auto yap = [](bool kosul, const std::function<void()>& is) {
             if (!kosul) return TusSonucu::Yok;
             is();
-            return TusSonucu::Yut;
+            return TusSonucu::Gecir;
         };
         switch (tus) {
         case Qt::Key_1:
@@ -686,32 +685,30 @@ frmUye::TusSonucu frmUye::tusIsle(QKeyEvent* olay) {
     if (!anahtar.isEmpty()) {
         // F10 saves only while there is something to save; the other keys act in every state.
         if (anahtar != QLatin1String("kaydet") || dugme(anahtar)->isEnabled()) bar_ButtonClick(anahtar);
-        return TusSonucu::Yut;
+        return TusSonucu::Gecir;
     }
     switch (tus) {
     case Qt::Key_F1:
         core::yardimAc(QStringLiteral("frmUye"));
-        return TusSonucu::Yut;
-    case Qt::Key_F2:
-    case Qt::Key_F4:
-        return TusSonucu::Yut;
+        return TusSonucu::Gecir;
     case Qt::Key_F6:
         if (m_chkDurum->isEnabled()) m_chkDurum->setChecked(false);
-        return TusSonucu::Yut;
+        return TusSonucu::Gecir;
     case Qt::Key_F11:
         if (m_chkDurum->isEnabled()) m_chkDurum->setChecked(true);
-        return TusSonucu::Yut;
+        return TusSonucu::Gecir;
     case Qt::Key_F7:
         toolIsaret_ButtonClick(QStringLiteral("tumu"));
-        return TusSonucu::Yut;
+        return TusSonucu::Gecir;
     case Qt::Key_F8:
         toolIsaret_ButtonClick(QStringLiteral("kaldir"));
-        return TusSonucu::Yut;
+        return TusSonucu::Gecir;
     case Qt::Key_Escape:
         done(QDialog::Rejected);
         return TusSonucu::Yut;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Enter is the window's Tab: it ends here, so that it neither presses a button nor ends a line as well.
         focusNextChild();
         return TusSonucu::Yut;
     default:
@@ -721,9 +718,8 @@ frmUye::TusSonucu frmUye::tusIsle(QKeyEvent* olay) {
 
 bool frmUye::eventFilter(QObject* nesne, QEvent* olay) {
     if (olay->type() == QEvent::KeyPress) {
-        // A key the window acted on ends here; one it did not act on goes on to the control and, when the control
-        // does not take it, past this filter again on its way up, where it still does nothing.
-        if (tusIsle(static_cast<QKeyEvent*>(olay)) == TusSonucu::Yut) return true;
+        // The window acts on a key once, and the focused control still gets it (a Ctrl+V also pastes in the box).
+        if (m_tusOnizleme.suz(this, nesne, olay, [this](QKeyEvent* tus) { return tusIsle(tus); })) return true;
     } else if (olay->type() == QEvent::FocusOut && (nesne == m_cmbSinif || nesne == m_cmbSinif->lineEdit())) {
         sinifKisalt();
     }

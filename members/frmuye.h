@@ -15,6 +15,7 @@
 #include "core/adoveri.h"
 #include "core/kayitalici.h"
 #include "core/kayitpenceresi.h"
+#include "core/tusonizleme.h"
 #include "core/veritabani.h"
 
 #include <QImage>
@@ -109,9 +110,8 @@ private:
     QWidget* fotoAlaniKur(QWidget* ust);
     QWidget* hizliAlaniKur(QWidget* ust);
     void ilkHaleGetir() override;
-    // What a key did: nothing (it goes on to the control), or acted (it ends there).
-    enum class TusSonucu { Yok, Yut };
-    TusSonucu tusIsle(QKeyEvent* olay);
+    // The window's keys: what the key did (core/tusonizleme.h).
+    core::TusSonucu tusIsle(QKeyEvent* olay);
     void fotoDosyadanBul();
     void fotoGoster(const QImage& resim);
     void fotoEtiketiYaz(const QString& etiket);
@@ -168,4 +168,5 @@ private:
     bool m_ekleniyor = false;
     bool m_duzenleniyor = false;
     bool m_hizliYukleniyor = false;
+    core::TusOnizleme m_tusOnizleme;
 };

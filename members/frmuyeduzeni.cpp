@@ -4,6 +4,7 @@
 
 #include "core/sekmesirasi.h"
 #include "core/sutunboyu.h"
+#include "core/yazilabilirkutu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -107,8 +108,7 @@ void frmUye::arayuzKur() {
 
     m_cmbSinif = new QComboBox(m_frame1);
     m_cmbSinif->setObjectName(QStringLiteral("cmbSinif"));
-    m_cmbSinif->setEditable(true);
-    m_cmbSinif->setInsertPolicy(QComboBox::NoInsert);
+    core::yazilabilirYap(m_cmbSinif);
     core::sutunSiniri(m_cmbSinif, QStringLiteral("uye"), QStringLiteral("sinif"));
     m_cmbSinif->setMaximumWidth(piksel(2100));
 

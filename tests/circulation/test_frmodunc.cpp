@@ -452,3 +452,36 @@ TEST_F(MasaTesti, AKeyPressedAfterAModalWindowTookTheLastKeysReleaseActs) {
     EXPECT_EQ(masa()->tabOdunc->currentIndex(), 1);
     EXPECT_EQ(bulucu, 1);
 }
+
+TEST_F(MasaTesti, DelRemovesTheSelectedRowOnceAndStillDeletesInTheBookBox) {
+    m_ayarlar.isaretle("chkCokluOdunc", true);
+    kopyaEkle(kitapEkle(QStringLiteral("0000000001111")));
+    const qint32 ikinci = kopyaEkle(kitapEkle(QStringLiteral("0000000002222")));
+    kitapAra(QStringLiteral("1111"));
+    kitapAra(QStringLiteral("2222"));
+    ASSERT_EQ(masa()->veriSatirlari(0), 2);
+    masa()->show();
+    masa()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(masa()));
+    masa()->liste(0)->setCurrentCell(0, 1);
+    masa()->txtBarkod->setText(QStringLiteral("12345"));
+    masa()->txtBarkod->setFocus();
+    masa()->txtBarkod->setCursorPosition(0);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), masa()->txtBarkod);
+    int kapanis = 0;
+    QObject::connect(masa(), &QDialog::finished, [&kapanis] { ++kapanis; });
+
+    // Del takes the selected row off the list, once, and deletes the character after the caret as well.
+    QWindow* pencere = masa()->windowHandle();
+    QTest::keyClick(pencere, Qt::Key_Delete);
+    EXPECT_EQ(masa()->veriSatirlari(0), 1);
+    EXPECT_EQ(masa()->listedevarmi(0, ikinci), 1);
+    EXPECT_EQ(masa()->txtBarkod->text(), QStringLiteral("2345"));
+
+    // Esc closes the desk once; it goes no further.
+    QTest::keyClick(pencere, Qt::Key_Escape);
+    EXPECT_FALSE(masa()->isVisible());
+    EXPECT_EQ(kapanis, 1);
+    EXPECT_EQ(ui->count(), 0) << kutular().toStdString();
+}

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +123,26 @@ TEST_F(DolasimPencereleri, QuickSearchByMemberNumberShowsTheDeskOnTheReturnTabWi
     EXPECT_EQ(g.sinif, QStringLiteral("frmOdunc"));
     EXPECT_EQ(g.sekme, 1);
     EXPECT_EQ(g.satirlar, 1);
+}
+
+TEST_F(DolasimPencereleri, EachOpeningOfTheDeskStartsOnTheTabItsCommandAsksFor) {
+    kullaniciOl(false, {2, 3});
+    // F12 shows the return tab; the desk closed with Esc opens afresh on the lending tab at F11, and again on the
+    // return tab at the next F12.
+    const struct {
+        int tus;
+        int sekme;
+    } durumlar[] = {{Qt::Key_F12, 1}, {Qt::Key_F11, 0}, {Qt::Key_F12, 1}, {Qt::Key_F11, 0}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(QKeySequence(d.tus).toString().toStdString());
+        w->tusIslendi = false; // the main window's own rule for the key after a shortcut is not under test here
+        odakla();
+        MasaGorunumu g;
+        masayaBak(g);
+        bas(d.tus);
+        EXPECT_EQ(g.sinif, QStringLiteral("frmOdunc"));
+        EXPECT_EQ(g.sekme, d.sekme);
+    }
 }
 
 TEST_F(DolasimPencereleri, TheDueTodayListHandsTheCopyToTheDeskWhichSwitchesToTakingItBack) {

@@ -12,7 +12,9 @@
 #include "uyeortam.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -399,6 +401,60 @@ TEST_F(FrmUyeTest, EachKeyPressActsOnceAndTheNextPressActsEvenWhenTheReleaseWent
     QTest::keyPress(pencere, Qt::Key_B, Qt::ControlModifier);
     EXPECT_FALSE(bloke->isChecked());
     QTest::keyRelease(pencere, Qt::Key_B, Qt::ControlModifier);
+}
+
+TEST_F(FrmUyeTest, ACtrlKeyActsOnceAndTheBoxWithTheCaretStillGetsIt) {
+    const qint32 id = uyeEkle(QStringLiteral("1"), QStringLiteral("Ali"));
+    frmUye* w = pencere();
+    w->knoYaz(id);
+    w->kayityukle();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* adi = bul<QLineEdit>(w, QStringLiteral("txtAdi"));
+    ASSERT_EQ(adi->text(), QStringLiteral("Ali"));
+    adi->setFocus();
+    adi->end(false);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), adi);
+    auto* vip = bul<QCheckBox>(w, QStringLiteral("ChkVIP"));
+    const bool vipti = vip->isChecked();
+    QApplication::clipboard()->setText(QStringLiteral(" Veli"));
+    QWindow* pencere = w->windowHandle();
+    UiKaydedici ui;
+
+    // Ctrl+V turns the VIP option over once and pastes in the name box.
+    QTest::keyClick(pencere, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_NE(vip->isChecked(), vipti);
+    EXPECT_EQ(adi->text(), QStringLiteral("Ali Veli"));
+    // Ctrl+A asks about the archive once (No) and selects the whole name; Ctrl+Z asks once more and undoes the paste.
+    ui.answerButton(Ui::No);
+    QTest::keyClick(pencere, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ui.count(), 1);
+    EXPECT_EQ(adi->selectedText(), QStringLiteral("Ali Veli"));
+    ui.answerButton(Ui::No);
+    QTest::keyClick(pencere, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ui.count(), 2);
+    EXPECT_EQ(adi->text(), QStringLiteral("Ali"));
+    EXPECT_FALSE(satir(id)["arsiv"].toBool());
+}
+
+TEST_F(FrmUyeTest, TheClassBoxKeepsATypedClassAsTyped) {
+    const qint32 id = uyeEkle(QStringLiteral("1"));
+    calistir(QStringLiteral("update uye set sinif='9-ABCDEFGH' where id=?"), {id});
+    frmUye* w = pencere();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QWindow* pencere = w->windowHandle();
+    QTest::keyClick(pencere, Qt::Key_F3);
+    auto* sinif = bul<QComboBox>(w, QStringLiteral("cmbSinif"));
+    ASSERT_GE(sinif->findText(QStringLiteral("9-ABCDEFGH")), 0);
+    sinif->setFocus();
+    QApplication::processEvents();
+    for (const char harf : {'9', '-', 'a'})
+        QTest::keyClick(pencere, harf);
+    QTest::keyClick(pencere, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), sinif);
+    EXPECT_EQ(sinif->currentText(), QStringLiteral("9-a"));
 }
 
 TEST_F(FrmUyeTest, LabelsShowTheMarksOfTurkishCapitalsWhole) {
