@@ -43,8 +43,18 @@ void oduncVer(db::Connection& cn, const OduncVerme& odunc) {
     islem.commit();
 }
 
+namespace {
+
+// Writes the member's debt, kept as money to four decimal places.
+void borcYaz(db::Connection& cn, qint32 uyeId, double borc) {
+    cn.execute(QStringLiteral("update uye set borcu=? where id=?"), {paraYuvarla(borc), uyeId});
+}
+
+} // namespace
+
 GeriAlmaSonucu geriAl(db::Connection& cn, const GeriAlma& g) {
     db::Transaction islem(cn);
+    double borc = 0; // the member's debt before the fee (Null counts as 0)
     {
         db::Recordset rs;
         rs.open(QStringLiteral("select kodlistId, uyeId, geldi from odunc where id=?"), cn, db::CursorType::Keyset,
@@ -54,9 +64,10 @@ GeriAlmaSonucu geriAl(db::Connection& cn, const GeriAlma& g) {
             rs.value(QStringLiteral("uyeId")).toLongLong() != g.uyeId)
             return GeriAlmaSonucu::Onay001;
         rs.close();
-        rs.open(QStringLiteral("select id from uye where id=?"), cn, db::CursorType::Keyset, db::LockType::Optimistic,
-                {g.uyeId});
+        rs.open(QStringLiteral("select borcu from uye where id=?"), cn, db::CursorType::Keyset,
+                db::LockType::Optimistic, {g.uyeId});
         if (rs.recordCount() == 0) return GeriAlmaSonucu::Onay001;
+        borc = rs.value(QStringLiteral("borcu")).toDouble();
     }
     // The copy keeps the due date of the loan it closes.
     if (cn.execute(QStringLiteral("update kodlist set silinme=gelecek, gelecek=Null, odunc=false where id=?"),
@@ -68,7 +79,7 @@ GeriAlmaSonucu geriAl(db::Connection& cn, const GeriAlma& g) {
     cn.execute(QStringLiteral("update kitap set silinecek=1 where silinecek=2 and id in (select kitapId from kodlist "
                               "where id=?)"),
                {g.kodlistId});
-    borcaEkle(cn, g.uyeId, g.gecikmeBedeli);
+    borcYaz(cn, g.uyeId, borc + g.gecikmeBedeli);
     islem.commit();
     return GeriAlmaSonucu::Alindi;
 }
@@ -81,8 +92,7 @@ void borcaEkle(db::Connection& cn, qint32 uyeId, double tutar) {
                 db::LockType::Optimistic, {uyeId});
         if (rs.recordCount() > 0) borc = rs.value(QStringLiteral("borcu")).toDouble();
     }
-    // The debt is money: the sum is kept to the money's four decimal places.
-    cn.execute(QStringLiteral("update uye set borcu=? where id=?"), {paraYuvarla(borc + tutar), uyeId});
+    borcYaz(cn, uyeId, borc + tutar);
 }
 
 } // namespace dolasim

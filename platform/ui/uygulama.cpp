@@ -1,5 +1,6 @@
 #include "platform/ui/uygulama.h"
 
+#include <QScopedValueRollback>
 #include <cstdio>
 
 namespace platform {
@@ -36,10 +37,7 @@ bool Uygulama::notify(QObject* alici, QEvent* olay) {
         if (isleyiciCalisiyor()) return false;
         // A copy of the handler, which may replace itself while it works.
         const HataIsleyici h = isleyici();
-        isleyiciCalisiyor() = true;
-        struct Bitince {
-            ~Bitince() { isleyiciCalisiyor() = false; }
-        } bitince;
+        const QScopedValueRollback<bool> calisiyor(isleyiciCalisiyor(), true);
         h(hata);
     }
     return false;

@@ -7,10 +7,10 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTableView>
 
 using namespace anapencere_test;
+using testdestek::ekrandaki;
 using testdestek::harfleriDenetle;
 
 namespace {
@@ -33,13 +33,6 @@ QLabel* basligi(QTableView* izgara) {
             return etiket;
     }
     return nullptr;
-}
-
-// What the window shows on screen in the place of the widget (its backing store, as painted bit by bit).
-QImage ekrandaki(QWidget* w) {
-    QWidget* pencere = w->window();
-    const QPixmap ekran = pencere->screen()->grabWindow(pencere->winId());
-    return ekran.copy(QRect(w->mapTo(pencere, QPoint()), w->size())).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void olaylar() {

@@ -4,21 +4,14 @@
 #include "support/harfdenetimi.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+using testdestek::ekrandaki;
 using testdestek::harfleriDenetle;
 
 namespace {
-
-// What the window shows on screen in the place of the widget (its backing store, as painted bit by bit).
-QImage ekrandaki(QWidget* w) {
-    QWidget* pencere = w->window();
-    const QPixmap ekran = pencere->screen()->grabWindow(pencere->winId());
-    return ekran.copy(QRect(w->mapTo(pencere, QPoint()), w->size())).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 void olaylar() {
     for (int i = 0; i < 3; ++i)

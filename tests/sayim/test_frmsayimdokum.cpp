@@ -34,6 +34,22 @@ using platform::Ui;
 
 namespace {
 
+// A reader's burst: every code's digits and its Enter posted to the window at once, each key waiting while the
+// lookups before it run, then delivered.
+void okuyucuPatlamasi(QWindow* pencere, const QStringList& kodlar) {
+    for (const QString& kod : kodlar) {
+        for (const QChar c : kod) {
+            const int tus = Qt::Key_0 + (c.unicode() - u'0');
+            QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyPress, tus, Qt::NoModifier, QString(c)));
+            QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyRelease, tus, Qt::NoModifier, QString(c)));
+        }
+        QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
+        QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"));
+    }
+    QCoreApplication::sendPostedEvents(pencere);
+    QCoreApplication::processEvents();
+}
+
 // A code typed into the box and Enter, as a reader sends it.
 void tara(frmSayimDokum* w, const QString& kod) {
     QTest::keyClicks(w->txtBarkod(), kod);
@@ -254,17 +270,7 @@ TEST_F(SayimTest, ReaderBurstsLoseMergeAndRepeatNothing) {
     w->txtBarkod()->setFocus();
     QWindow* pencere = w->windowHandle();
     ASSERT_NE(pencere, nullptr);
-    for (const QString& kod : kBurst) {
-        for (const QChar c : kod) {
-            const int tus = Qt::Key_0 + (c.unicode() - u'0');
-            QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyPress, tus, Qt::NoModifier, QString(c)));
-            QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyRelease, tus, Qt::NoModifier, QString(c)));
-        }
-        QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
-        QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"));
-    }
-    QCoreApplication::sendPostedEvents(pencere);
-    QCoreApplication::processEvents();
+    okuyucuPatlamasi(pencere, kBurst);
     denetle("posted");
 }
 
@@ -334,17 +340,7 @@ TEST_F(SayimTest, AQuickBurstOfUnknownCodesNamesThemAll) {
     frmSayimDokum* w = ac();
     QWindow* pencere = w->windowHandle();
     ASSERT_NE(pencere, nullptr);
-    for (const QString& kod : {QStringLiteral("11111"), QStringLiteral("22222"), QStringLiteral("33333")}) {
-        for (const QChar c : kod) {
-            const int tus = Qt::Key_0 + (c.unicode() - u'0');
-            QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyPress, tus, Qt::NoModifier, QString(c)));
-            QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyRelease, tus, Qt::NoModifier, QString(c)));
-        }
-        QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
-        QCoreApplication::postEvent(pencere, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"));
-    }
-    QCoreApplication::sendPostedEvents(pencere);
-    QCoreApplication::processEvents();
+    okuyucuPatlamasi(pencere, {QStringLiteral("11111"), QStringLiteral("22222"), QStringLiteral("33333")});
     EXPECT_TRUE(w->lblUyari()->isVisible());
     EXPECT_EQ(w->lblUyari()->mesaj()->text(), "Kitap kayıtlı değil. 33333, 22222, 11111");
     EXPECT_EQ(m_ui->requests(Ui::Kind::Beep).size(), 3);

@@ -12,6 +12,9 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -144,6 +147,14 @@ inline HarfSonucu harfleriDenetle(const QImage& resim, const QFont& yazi, const 
         if (ceyrek == 0 || s.bulunan * enIyi.murekkep > enIyi.bulunan * s.murekkep) enIyi = s;
     }
     return enIyi;
+}
+
+// What the window shows on screen in the place of the widget (its backing store, as painted bit by bit), unlike
+// grab(), which paints the widget anew.
+inline QImage ekrandaki(QWidget* w) {
+    QWidget* pencere = w->window();
+    const QPixmap ekran = pencere->screen()->grabWindow(pencere->winId());
+    return ekran.copy(QRect(w->mapTo(pencere, QPoint()), w->size())).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace testdestek
