@@ -207,9 +207,14 @@ void frmOdunc::yukle() {
     txtNumara[0]->setText(rs.value(QStringLiteral("numara")).toString());
     lblUser->setText(rs.value(QStringLiteral("veren")).toString());
     const QVariant gelecek = rs.value(QStringLiteral("gelecek"));
-    cmbDtGelis->setDate(gelecek.isNull() ? platform::Clock::today() : gelecek.toDateTime().date());
+    const QDate getirilecek = gelecek.isNull() ? platform::Clock::today() : gelecek.toDateTime().date();
+    cmbDtGelis->setDate(getirilecek);
     cmbDtVerilis->setDate(rs.value(QStringLiteral("verilis")).toDateTime().date());
     btnGoster_Click(1);
+    // The member lookup sets the due date by the member's loan days; a copy on loan shows the loan's own, which an
+    // extension may have moved and by which its late fee counts.
+    cmbDtGelis->setDate(getirilecek);
+    gunHesabi();
 }
 
 void frmOdunc::grdUye_Click(int Index) {

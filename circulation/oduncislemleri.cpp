@@ -5,6 +5,8 @@
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 
+#include <algorithm>
+
 namespace dolasim {
 
 namespace {
@@ -84,7 +86,7 @@ GeriAlmaSonucu geriAl(db::Connection& cn, const GeriAlma& g) {
     return GeriAlmaSonucu::Alindi;
 }
 
-void borcaEkle(db::Connection& cn, qint32 uyeId, double tutar) {
+void borctanDus(db::Connection& cn, qint32 uyeId, double tutar) {
     double borc = 0;
     {
         db::Recordset rs;
@@ -92,7 +94,8 @@ void borcaEkle(db::Connection& cn, qint32 uyeId, double tutar) {
                 db::LockType::Optimistic, {uyeId});
         if (rs.recordCount() > 0) borc = rs.value(QStringLiteral("borcu")).toDouble();
     }
-    borcYaz(cn, uyeId, borc + tutar);
+    const double dusulen = std::min(tutar, std::max(borc, 0.0));
+    if (dusulen != 0) borcYaz(cn, uyeId, borc - dusulen);
 }
 
 } // namespace dolasim

@@ -6,6 +6,8 @@
 #include "core/oturum.h"
 #include "platform/db/recordset.h"
 
+#include <cmath>
+
 namespace dolasim {
 
 QString borcaEklendiEki() {
@@ -27,7 +29,9 @@ TahsilatSonucu tahsilatYap(db::Connection& cn, const Tahsilat& t) {
                           rs.value(QStringLiteral("soyadi")).toString() + QLatin1Char(' ') + t.aciklama;
     rs.close();
 
-    const double miktar = t.geriOdeme ? -t.tutar : t.tutar;
+    // A refund pays money out whatever sign the box showed (a member's credit loads as a negative amount); a
+    // collection keeps the amount as typed.
+    const double miktar = t.geriOdeme ? -std::abs(t.tutar) : t.tutar;
     kasaHareketiYaz(cn, miktar, QStringLiteral("Girdi"), t.tahsilEden, bilgi);
     sonuc.yeniBorc = paraYuvarla((!t.geriOdeme || t.borcaEkle) ? sonuc.eskiBorc - miktar : sonuc.eskiBorc);
     cn.execute(QStringLiteral("update uye set borcu=? where id=?"), {sonuc.yeniBorc, t.uyeId});

@@ -15,7 +15,7 @@ QString borcaEklendiEki(); // "- Geri ödenen tutar Üye Borcuna Eklendi"
 
 struct Tahsilat {
     qint32 uyeId = 0;
-    double tutar = 0;       // the amount as typed (a refund is booked as its negative)
+    double tutar = 0;       // the amount as typed (a refund is booked as minus its size, whatever its sign)
     bool geriOdeme = false; // chkGeri: the amount was paid back to the member
     bool borcaEkle = false; // chkBorcEkle ticked and shown: the refund is added to the debt
     QString aciklama;       // the description box's text, as the window holds it
@@ -30,10 +30,11 @@ struct TahsilatSonucu {
     bool bloke = false;
 };
 
-// Books one kasa row (miktar the amount, negative for a refund; girdi "Girdi"; tahsileden; tarih today from
+// Books one kasa row (miktar the amount, minus its size for a refund; girdi "Girdi"; tahsileden; tarih today from
 // platform::Clock; bilgi the member's first name, a blank, the surname, a blank and the description) and sets the
-// member's borcu: the old debt minus the amount for a collection and for a refund added to the debt, unchanged
-// for a plain refund, kept as money to four decimal places (paraYuvarla). Both writes in one transaction.
+// member's borcu: the old debt minus miktar for a collection and for a refund added to the debt (which so grows by
+// the refunded sum), unchanged for a plain refund, kept as money to four decimal places (paraYuvarla). Both writes
+// in one transaction.
 TahsilatSonucu tahsilatYap(db::Connection& cn, const Tahsilat& tahsilat);
 
 // Whether the window offers to make the member active again: the new debt lies below blokeSiniriAl, the member

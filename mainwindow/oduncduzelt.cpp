@@ -57,7 +57,8 @@ void iadeGeriAlYaz(const OduncSatiri& satir, const QDate& gelecek, const QString
     cn.execute(QStringLiteral("update kodlist set gelecek=") + tarih +
                QStringLiteral(",silinme=null,odunc=true where id=") + QString::number(satir.kodlistId));
     // The return charged its late fee to the member's debt: the loan is open again, so the fee is not owed yet.
-    if (bedel.tutar != 0) dolasim::borcaEkle(cn, bedel.uyeId, -bedel.tutar);
+    // What of it was paid meanwhile is refunded through fee collection, so only what is still owed comes off.
+    if (bedel.tutar != 0) dolasim::borctanDus(cn, bedel.uyeId, bedel.tutar);
     islem.commit();
 }
 

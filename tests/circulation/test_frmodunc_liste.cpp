@@ -1,6 +1,7 @@
 // The loan desk as a window: what it holds when it opens and opens again, its keys while the other tab is in front,
 // and the row click of its lists.
 #include "frmoduncdestek.h"
+#include "support/pencereyeyaz.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QWindow>
 
 using namespace frmodunctest;
 
@@ -190,6 +192,59 @@ TEST_F(MasaPenceresiTesti, OduncuYuklerkenHataKutusu) {
         EXPECT_TRUE(ui->last().text.startsWith(QString::fromLatin1(d.kod))) << ui->last().text.toStdString();
         EXPECT_TRUE(masa()->geriAlmaModu);
     }
+}
+
+// A copy on loan shows its loan's stored due date and day count, whatever the member's loan days would give: an
+// extended loan is due later than its lend date plus the loan days, and the librarian reads the date from the box.
+// A copy on the shelf still gets the general loan days.
+TEST_F(MasaPenceresiTesti, OduncteKitapKayitliGetirilecekTarihiGosterir) {
+    const qint16 profil = profilEkle(30, 1, 5);
+    struct Durum {
+        const char* ad;
+        qint32 uye;
+        QString barkod;
+    };
+    const Durum durumlar[] = {
+        {"genel gün", uyeEkle(QStringLiteral("301")), QStringLiteral("0000000000501")},
+        {"profil", uyeEkle(QStringLiteral("302"), profil), QStringLiteral("0000000000502")},
+        {"VIP", uyeEkle(QStringLiteral("303"), 0, true), QStringLiteral("0000000000503")},
+    };
+    // Lent on 1 March, extended to 9 April (39 days): no rule gives that date.
+    const QDate verilis(2024, 3, 1);
+    const QDate uzatilmis(2024, 4, 9);
+    for (const Durum& d : durumlar) {
+        const qint32 kopya = kopyaEkle(kitapEkle(d.barkod));
+        oduncEkle(kopya, d.uye, uzatilmis);
+        cn.execute(QStringLiteral("update odunc set verilis=? where kodlistId=?"), {verilis, kopya});
+    }
+    kopyaEkle(kitapEkle(QStringLiteral("0000000000504")));
+    masa()->show();
+    masa()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(masa()));
+    QWindow* pencere = masa()->windowHandle();
+    auto kitapYaz = [&](const QString& numara) {
+        masa()->tabOdunc->setCurrentIndex(0);
+        masa()->txtBarkod->setFocus();
+        masa()->txtBarkod->clear();
+        testdestek::pencereyeYaz(pencere, numara);
+        QTest::keyClick(pencere, Qt::Key_Return);
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        kitapYaz(d.barkod.right(3));
+        ASSERT_TRUE(masa()->geriAlmaModu);
+        ASSERT_EQ(masa()->uyeKayitId[0], d.uye);
+        EXPECT_EQ(masa()->cmbDtVerilis->date(), verilis);
+        EXPECT_EQ(masa()->cmbDtGelis->date(), uzatilmis);
+        EXPECT_EQ(gunSayisi(), QStringLiteral("39\r\nGün"));
+    }
+    if (const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS"); !klasor.isEmpty())
+        masa()->grab().save(QDir(klasor).filePath(QStringLiteral("frmOdunc_uzatilmis_odunc.png")));
+    kitapYaz(QStringLiteral("504"));
+    ASSERT_FALSE(masa()->geriAlmaModu);
+    EXPECT_EQ(masa()->cmbDtVerilis->date(), dolasimtest::bugun());
+    EXPECT_EQ(masa()->cmbDtGelis->date(), dolasimtest::bugun().addDays(15));
+    EXPECT_EQ(ui->count(), 0) << kutular().toStdString();
 }
 
 } // namespace

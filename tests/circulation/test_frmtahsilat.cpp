@@ -11,6 +11,7 @@
 #include "dolasimtesti.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uikaydedici.h"
+#include "support/pencereyeyaz.h"
 #include "support/sekmezinciri.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 using platform::Ui;
 using platform::UiKaydedici;
@@ -214,6 +216,52 @@ TEST_F(FrmTahsilatTest, BookingWritesTheCashRowAndTheNewDebt) {
         w->reject();
     }
     EXPECT_EQ(kasaSayisi(), int(std::size(durumlar)));
+}
+
+// A member with a credit loads the amount as "-10". A refund pays money out whatever sign the amount has: the cash
+// row is -10 and, added to the debt, the credit is used up; a collection keeps the amount as typed. Keys as the user
+// presses them, through the window.
+TEST_F(FrmTahsilatTest, ARefundOfACreditPaysMoneyOut) {
+    struct Durum {
+        const char* ad;
+        bool geri, ekle;
+        const char* tutar; // typed over the loaded amount; null keeps it
+        double miktar, yeniBorc;
+    };
+    const Durum durumlar[] = {
+        {"plain refund of the loaded amount", true, false, nullptr, -10, -10},
+        {"refund of the loaded amount added to the debt", true, true, nullptr, -10, 0},
+        {"refund of a typed size added to the debt", true, true, "10", -10, 0},
+        {"collection of the loaded amount", false, false, nullptr, -10, 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        UiKaydedici ui;
+        const qint32 uye = borcluUye(-10);
+        frmTahsilat* w = yukle(uye);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        auto* tutar = kontrol<QLineEdit>("txtTahsil");
+        EXPECT_EQ(tutar->text(), QStringLiteral("-10"));
+        tutar->setFocus();
+        QCoreApplication::processEvents(); // entering the box selects its text once the key events are through
+        QWindow* pencere = w->windowHandle();
+        if (d.tutar) {
+            tutar->selectAll();
+            testdestek::pencereyeYaz(pencere, QString::fromUtf8(d.tutar));
+        }
+        if (d.geri) QTest::keyClick(pencere, Qt::Key_T, Qt::ControlModifier);
+        if (d.ekle) QTest::keyClick(pencere, Qt::Key_G, Qt::ControlModifier);
+        ASSERT_EQ(kontrol<QCheckBox>("chkGeri")->isChecked(), d.geri);
+        ASSERT_EQ(kontrol<QCheckBox>("chkBorcEkle")->isChecked(), d.ekle);
+        QTest::keyClick(pencere, Qt::Key_F5);
+
+        ASSERT_EQ(ui.count(), 2) << ui.last().text.toStdString();
+        EXPECT_EQ(ui.last().text, QStringLiteral("Tahsilat işlemi başarıyla gerçekleştirildi"));
+        EXPECT_DOUBLE_EQ(satir("kasa", sonId("kasa")).value("miktar").toDouble(), d.miktar);
+        EXPECT_DOUBLE_EQ(satir("uye", uye).value("borcu").toDouble(), d.yeniBorc);
+        w->reject();
+    }
 }
 
 TEST_F(FrmTahsilatTest, LateFeesAtRatesThatAreNotExactInBinaryStayMoneyInTheDebtAndTheAmountBox) {

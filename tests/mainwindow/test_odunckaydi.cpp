@@ -1,8 +1,8 @@
 // Cancelling a loan of today and undoing a return of today: the boxes, the exact changes to odunc and kodlist,
 // the refusals, and failures that leave both tables as they were.
+#include "circulation/frmtahsilat.h"
 #include "circulation/odunckurallari.h"
 #include "circulation/oduncislemleri.h"
-#include "circulation/tahsilatislemleri.h"
 #include "core/ayarlar.h"
 #include "core/installation.h"
 #include "core/oturum.h"
@@ -15,10 +15,14 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/uikaydedici.h"
+#include "support/pencereyeyaz.h"
 
+#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using anapencere::OduncSatiri;
@@ -177,6 +181,34 @@ protected:
         g.alan = QStringLiteral("Ayşe");
         EXPECT_EQ(dolasim::geriAl(cn, g), dolasim::GeriAlmaSonucu::Alindi);
         return {oduncNo, bedel};
+    }
+    // Books a collection (or, with geri, a plain refund) of the amount for the member in the fee window, typed and
+    // confirmed as the user does, through the window.
+    void tahsilat(int uyeId, const QString& tutar, bool geri) {
+        UiKaydedici ui;
+        ui.answerButton(Ui::Yes);
+        frmTahsilat w;
+        w.knoYaz(uyeId);
+        w.kayityukle();
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        auto* kutu = w.findChild<QLineEdit*>(QStringLiteral("txtTahsil"));
+        kutu->setFocus();
+        QCoreApplication::processEvents(); // entering the box selects its text once the key events are through
+        kutu->selectAll();
+        QWindow* pencere = w.windowHandle();
+        testdestek::pencereyeYaz(pencere, tutar);
+        if (geri) QTest::keyClick(pencere, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(pencere, Qt::Key_F5);
+        ASSERT_EQ(ui.last().text, QStringLiteral("Tahsilat işlemi başarıyla gerçekleştirildi"));
+    }
+    double kasaToplami() {
+        db::Connection cn;
+        cn.open(core::baglantiCumlesi());
+        db::Recordset rs;
+        rs.open(QStringLiteral("select sum(miktar) from kasa"), cn);
+        return rs.value(0).toDouble();
     }
     // Makes every later change of kodlist fail inside the engine.
     void kodlistBozuk() {
@@ -348,41 +380,52 @@ TEST_F(OduncKaydiTest, TheToolbarsWorkOnTheSelectedRowAndRefreshTheLists) {
     EXPECT_EQ(listeler.adoAlinan().model()->rowCount(), 1);
 }
 
-// A return 29 days late at 1,50 TL a day charges 43,50 TL; 20 TL of it is collected. Undoing the return takes the
-// fee off the debt again (the collected 20 TL stays to be refunded, the cash box is not touched), so taking the book
-// back a second time charges the fee once, not twice.
-TEST_F(OduncKaydiTest, UndoingAReturnTakesItsLateFeeOffTheDebtSoASecondReturnChargesItOnce) {
+// A return 29 days late at 1,50 TL a day charges 43,50 TL. Undoing the return takes the fee off the debt only as far
+// as the member still owes it: what was collected meanwhile is paid back through the fee window's plain refund, which
+// the undo's message asks for and which leaves the debt as it is. So the fee is refunded once, the cash box comes
+// back to zero, and taking the book back again charges the fee once.
+TEST_F(OduncKaydiTest, UndoingAReturnTakesOffWhatIsStillOwedOfItsFeeSoARefundPaysItBackOnce) {
     m_ayarlar.gecikme = QStringLiteral("1,5");
     m_ayarlar.isaretler << QStringLiteral("chkGecikme");
-    const int k = gecikmisOdunc();
-    const auto [oduncNo, bedel] = iadeEt(k);
-    EXPECT_DOUBLE_EQ(bedel, 43.5);
-    EXPECT_DOUBLE_EQ(borc(), 43.5);
-    {
-        db::Connection cn;
-        cn.open(core::baglantiCumlesi());
-        dolasim::Tahsilat t;
-        t.uyeId = 1;
-        t.tutar = 20;
-        t.tahsilEden = QStringLiteral("Ayşe");
-        dolasim::tahsilatYap(cn, t);
+    struct Durum {
+        const char* ne;
+        double onceki;      // the debt before the return
+        const char* odenen; // collected after the return; null: nothing
+        double geriAlininca;
+    };
+    const Durum durumlar[] = {
+        {"fee not paid", 10, nullptr, 10},
+        {"fee paid in full", 0, "43,5", 0},
+        {"fee paid in part", 0, "20", 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        calistir(QStringLiteral("insert into uye (numara, ad, soyadi, borcu, silindi) values ('8','Can','Er',?,false)"),
+                 {d.onceki});
+        const int uyeId = sayi(QStringLiteral("select max(id) from uye"));
+        const int k = gecikmisOdunc(uyeId);
+        const auto [oduncNo, bedel] = iadeEt(k, uyeId);
+        ASSERT_DOUBLE_EQ(bedel, 43.5);
+        EXPECT_DOUBLE_EQ(borc(uyeId), d.onceki + 43.5);
+        if (d.odenen) tahsilat(uyeId, QString::fromUtf8(d.odenen), false);
+
+        UiKaydedici ui;
+        ui.answerButton(Ui::Yes);
+        ASSERT_TRUE(anapencere::iadeGeriAl(OduncSatiri{oduncNo, k}, {}));
+        EXPECT_DOUBLE_EQ(borc(uyeId), d.geriAlininca);
+        EXPECT_TRUE(durum(oduncNo, k).kopyaOdunc);
+        EXPECT_EQ(durum(oduncNo, k).gelecek, QVariant(QDate(2024, 2, 15)));
+        EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("İşlem Başarı ile İptal edildi.\r\nİşlem için Üyeden "
+                                                             "Gecikme Bedeli Tahsil Etmişseniz\r\n")));
+        // What was collected is paid back: the debt stays, the cash box is back to zero.
+        if (d.odenen) tahsilat(uyeId, QString::fromUtf8(d.odenen), true);
+        EXPECT_DOUBLE_EQ(borc(uyeId), d.geriAlininca);
+        EXPECT_DOUBLE_EQ(kasaToplami(), 0);
+
+        // The book is taken back again: the fee is charged once.
+        EXPECT_DOUBLE_EQ(iadeEt(k, uyeId).second, 43.5);
+        EXPECT_DOUBLE_EQ(borc(uyeId), d.geriAlininca + 43.5);
     }
-    EXPECT_DOUBLE_EQ(borc(), 23.5);
-    const int kasa = sayi(QStringLiteral("select count(*) from kasa"));
-
-    UiKaydedici ui;
-    ui.answerButton(Ui::Yes);
-    ASSERT_TRUE(anapencere::iadeGeriAl(OduncSatiri{oduncNo, k}, {}));
-    EXPECT_DOUBLE_EQ(borc(), -20.0);
-    EXPECT_EQ(sayi(QStringLiteral("select count(*) from kasa")), kasa);
-    EXPECT_TRUE(durum(oduncNo, k).kopyaOdunc);
-    EXPECT_EQ(durum(oduncNo, k).gelecek, QVariant(QDate(2024, 2, 15)));
-    EXPECT_TRUE(ui.last().text.startsWith(QStringLiteral("İşlem Başarı ile İptal edildi.\r\nİşlem için Üyeden "
-                                                         "Gecikme Bedeli Tahsil Etmişseniz\r\n")));
-
-    // The book is taken back again: the fee is charged once.
-    EXPECT_DOUBLE_EQ(iadeEt(k).second, 43.5);
-    EXPECT_DOUBLE_EQ(borc(), 23.5);
 }
 
 // The fee taken off is the one the return charged, under the member's fee rules: a profile's rate, the general
