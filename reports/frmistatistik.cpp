@@ -46,6 +46,17 @@ constexpr int twip(int t) {
 
 const QString okunanBasligi = QStringLiteral("Okunan Kitap Sayısı");
 
+// The height of a grid's rows: its text line with the room of the marks of Turkish capitals above and below it, as
+// the caption bars have, and the grid line.
+int satirYuksekligi(const QTableView* g) {
+    return platform::isaretliSatirYuksekligi(g->font()) + (g->showGrid() ? 1 : 0);
+}
+
+// The alignment of the values of the general figures and the classes of the reading table: left, with the text
+// line at the top of the room the row gives it, below the room of the marks; in a row one line tall that is its
+// middle (a line at the row's very edge would lose the marks of Ö, Ü, İ).
+constexpr Qt::Alignment degerHizasi = Qt::AlignLeft | Qt::AlignVCenter;
+
 // A cell of a flex grid; the fixed ones in the grey of headers.
 QTableWidgetItem* hucre(const QString& metin, bool sabit = false) {
     auto* h = new QTableWidgetItem(metin);
@@ -61,7 +72,7 @@ QTableWidget* esnekGrid(QWidget* ebeveyn, const QString& ad) {
     g->verticalHeader()->hide();
     g->verticalHeader()->setMinimumSectionSize(12);
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    g->verticalHeader()->setDefaultSectionSize(17);
+    g->verticalHeader()->setDefaultSectionSize(satirYuksekligi(g));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setWordWrap(false);
@@ -74,7 +85,7 @@ QTableView* veriGridi(QWidget* ebeveyn, const QString& ad) {
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->setDefaultSectionSize(18);
+    g->verticalHeader()->setDefaultSectionSize(satirYuksekligi(g));
     g->verticalHeader()->setFixedWidth(twip(300));
     return g;
 }
@@ -417,7 +428,7 @@ void frmIstatistik::gridYap() {
     const raporlar::GenelRakamlar g = raporlar::genelRakamlar(donem(), turSql(0));
     for (int r = 0; r < raporlar::genelSatirSayisi; ++r) {
         QTableWidgetItem* h = hucre(g.degerler.value(r));
-        h->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+        h->setTextAlignment(degerHizasi);
         m_gridKitapInfo->setItem(r, 1, h);
     }
     // The captions are never cut: the name column is at least as wide as its longest caption.
@@ -456,7 +467,7 @@ void frmIstatistik::cmbYil_Click() {
         const int r = siniflar->rowCount();
         siniflar->setRowCount(r + 1);
         QTableWidgetItem* ad = hucre(s.sinif, true);
-        ad->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ad->setTextAlignment(degerHizasi);
         siniflar->setItem(r, 0, ad);
         siniflar->setItem(r, 1, hucre(QString::number(s.sayi)));
     }

@@ -12,6 +12,17 @@ const QString isaretliHarfler = QStringLiteral("ÜÖİĞÂÎÛŞÇ");
 
 } // namespace
 
+int isaretliSatirYuksekligi(const QFont& yazi) {
+    // The ink of the marks reaches beyond the line's ascent above and its descent below, and a pixel more where
+    // the glyphs fall on the pixel grid; the line stands in the middle, so the larger of the two is room on both
+    // sides.
+    const QFontMetrics fm(yazi);
+    const QRect murekkep = fm.tightBoundingRect(isaretliHarfler);
+    const int ust = std::max(0, -murekkep.top() - fm.ascent()) + 1;
+    const int alt = std::max(0, murekkep.bottom() + 1 - fm.descent()) + 1;
+    return fm.height() + 2 * std::max(ust, alt);
+}
+
 IzgaraBasligi::IzgaraBasligi(QWidget* parent) : IzgaraBasligi(QString(), parent) {}
 
 IzgaraBasligi::IzgaraBasligi(const QString& metin, QWidget* parent) : QLabel(metin, parent) {
@@ -19,14 +30,9 @@ IzgaraBasligi::IzgaraBasligi(const QString& metin, QWidget* parent) : QLabel(met
 }
 
 int IzgaraBasligi::gerekenYukseklik() const {
-    // The text line stands in the middle of the contents rect; the ink of the marks reaches beyond its ascent above
-    // and its descent below, and a pixel more where the glyphs fall on the pixel grid.
-    const QFontMetrics fm(font());
-    const QRect murekkep = fm.tightBoundingRect(isaretliHarfler);
-    const int ust = std::max(0, -murekkep.top() - fm.ascent()) + 1;
-    const int alt = std::max(0, murekkep.bottom() + 1 - fm.descent()) + 1;
+    // The text line stands in the middle of the contents rect.
     const QMargins kenar = contentsMargins();
-    return fm.height() + 2 * std::max(ust, alt) + kenar.top() + kenar.bottom() + 2 * frameWidth();
+    return isaretliSatirYuksekligi(font()) + kenar.top() + kenar.bottom() + 2 * frameWidth();
 }
 
 QSize IzgaraBasligi::sizeHint() const {

@@ -9,6 +9,11 @@
 
 namespace platform {
 
+// The height of a line of text in yazi with room for the ink of the marks of Turkish capitals above and below it,
+// the line standing in the middle: the caption bar's contents and a grid row's cell (the grid line aside) are this
+// tall.
+int isaretliSatirYuksekligi(const QFont& yazi);
+
 class IzgaraBasligi : public QLabel {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace platform {
 
@@ -113,6 +114,36 @@ QString fileName(Ui::Kind kind, const QString& title, const QString& directory, 
     }
     return dosyaDialogu(owner(), kind == Ui::Kind::OpenFile ? DosyaDialogTuru::Ac : DosyaDialogTuru::Kaydet, title,
                         directory, filter, options);
+}
+
+// The patterns of a file filter: those in its parentheses ("PDF (*.pdf)", "Excel (*.xlsx *.xls);;Tümü (*)"), or the
+// whole text when it has none ("*.pdf").
+QStringList filterPatterns(const QString& filter) {
+    static const QRegularExpression inParentheses(QStringLiteral("\\(([^)]*)\\)"));
+    QStringList patterns;
+    for (const QString& entry : filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = inParentheses.match(entry);
+        patterns << (match.hasMatch() ? match.captured(1) : entry).split(u' ', Qt::SkipEmptyParts);
+    }
+    return patterns;
+}
+
+// The file an export writes: a name that matches none of the filter's patterns gets the suffix of its first one
+// ("deneme" -> "deneme.pdf" for "PDF (*.pdf)"), as a name typed without it means; a name that matches one stays
+// as typed, whatever its case. A first pattern without a plain suffix ("*", "*.*") adds nothing.
+QString withFilterSuffix(const QString& path, const QString& filter) {
+    const QStringList patterns = filterPatterns(filter);
+    if (path.isEmpty() || patterns.isEmpty()) return path;
+    static const QRegularExpression plainSuffix(QStringLiteral("^\\*(\\.[^*?\\[\\]./]+)$"));
+    const QRegularExpressionMatch suffix = plainSuffix.match(patterns.first());
+    if (!suffix.hasMatch()) return path;
+    const QString name = QFileInfo(path).fileName();
+    for (const QString& pattern : patterns) {
+        const QRegularExpression matcher(QRegularExpression::wildcardToRegularExpression(pattern),
+                                         QRegularExpression::CaseInsensitiveOption);
+        if (matcher.match(name).hasMatch()) return path;
+    }
+    return path + suffix.captured(1);
 }
 
 } // namespace
@@ -229,7 +260,9 @@ QString Ui::saveFileName(const QString& title, const QString& directory, const Q
 }
 
 QString Ui::exportFileName(const QString& title, const QString& directory, const QString& filter) {
-    const QString path = fileName(Kind::SaveFile, title, directory, filter, QFileDialog::DontConfirmOverwrite);
+    // The dialog does not ask about an existing file itself: the question names the file that will be written.
+    const QString path =
+        withFilterSuffix(fileName(Kind::SaveFile, title, directory, filter, QFileDialog::DontConfirmOverwrite), filter);
     if (path.isEmpty() || !confirmReplace(path)) return {};
     return path;
 }

@@ -116,8 +116,10 @@ public:
     // Answers the colour chosen, or an invalid colour when cancelled.
     static QColor colour(const QString& title, const QColor& initial = QColor());
 
-    // A save dialog for an export: when the chosen file exists, confirmReplace() asks before it is taken.
-    // Answers the path, or an empty text when cancelled or not to be replaced.
+    // A save dialog for an export: a name chosen without the suffix of the filter's first pattern gets it
+    // ("deneme" -> "deneme.pdf" for "PDF (*.pdf)"; a name matching one of the filter's patterns stays as typed),
+    // and when that file exists, confirmReplace() asks once before it is taken. Answers the path, or an empty text
+    // when cancelled or not to be replaced.
     static QString exportFileName(const QString& title, const QString& directory = QString(),
                                   const QString& filter = QString());
     // Asks "<dosya> dosyası zaten var. Üzerine yazılsın mı?" (Yes, No) when the file exists. Answers whether it

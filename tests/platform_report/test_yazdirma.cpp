@@ -101,6 +101,16 @@ TEST_F(Yazdirma, DisaAktarmaVarOlanDosyayiSormadanDegistirmez) {
     EXPECT_THROW(rapor::pdfYaz(*m_rapor, m_klasor.filePath("yok/liste.pdf")), rapor::RaporHatasi);
 }
 
+// A name typed without its suffix in the save dialog is written as a PDF file with it.
+TEST_F(Yazdirma, DisaAktarmaUzantisizAdaPdfEkler) {
+    platform::UiKaydedici ui;
+    ui.answerText(m_klasor.filePath("deneme"));
+    EXPECT_TRUE(rapor::disaAktar(*m_rapor));
+    EXPECT_EQ(ui.requests()[0].filter, "PDF (*.pdf)");
+    EXPECT_EQ(QDir(m_klasor.path()).entryList(QDir::Files), QStringList{"deneme.pdf"});
+    EXPECT_EQ(pdfSayfaSayisi(m_klasor.filePath("deneme.pdf")), 3);
+}
+
 // A report opened at one moment and printed or exported at another prints the moment of printing: printing and
 // exporting paginate again.
 TEST_F(Yazdirma, TarihVeSaatBasimAniniYazar) {

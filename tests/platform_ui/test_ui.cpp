@@ -146,6 +146,58 @@ TEST(UiDialogs, FileFolderAndColourAnswersAndCancels) {
     EXPECT_EQ(ui.requests(Ui::Kind::Colour)[0].colour, QColor(Qt::blue));
 }
 
+// An export's file name carries the suffix of the filter's first pattern: added to a name typed without it, kept
+// on a name that has it in any case; the question before a replace names that file and comes once.
+TEST(UiDialogs, ExportFileNameCarriesTheFiltersSuffix) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = QStringLiteral("PDF (*.pdf)");
+    const struct {
+        const char* typed;
+        QString filter;
+        const char* written;
+    } cases[] = {
+        {"deneme", pdf, "deneme.pdf"},
+        {"deneme.pdf", pdf, "deneme.pdf"},
+        {"DENEME.PDF", pdf, "DENEME.PDF"},
+        {"Rapor 15.03.2024", pdf, "Rapor 15.03.2024.pdf"},
+        {"liste", QStringLiteral("Excel (*.xlsx *.xls)"), "liste.xlsx"},
+        {"liste.xls", QStringLiteral("Excel (*.xlsx *.xls)"), "liste.xls"},
+        {"notlar", QString(), "notlar"},
+        {"notlar", QStringLiteral("Tüm Dosyalar (*)"), "notlar"},
+    };
+    UiKaydedici ui;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui.answerText(dir.filePath(QString::fromUtf8(c.typed)));
+        EXPECT_EQ(Ui::exportFileName(QStringLiteral("Raporu Kaydet"), QString(), c.filter),
+                  dir.filePath(QString::fromUtf8(c.written)));
+    }
+    EXPECT_TRUE(ui.requests(Ui::Kind::Message).isEmpty());
+
+    // An existing file: the question names it, once, and No gives nothing.
+    const QString existing = dir.filePath(QStringLiteral("deneme.pdf"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ui.clear();
+    ui.answerText(dir.filePath(QStringLiteral("deneme"))).answerButton(Ui::No);
+    EXPECT_TRUE(Ui::exportFileName(QStringLiteral("Raporu Kaydet"), QString(), pdf).isEmpty());
+    ui.answerText(dir.filePath(QStringLiteral("deneme"))).answerButton(Ui::Yes);
+    EXPECT_EQ(Ui::exportFileName(QStringLiteral("Raporu Kaydet"), QString(), pdf), existing);
+    const QList<Ui::Request> questions = ui.requests(Ui::Kind::Message);
+    ASSERT_EQ(questions.size(), 2);
+    for (const Ui::Request& q : questions)
+        EXPECT_EQ(q.text, existing + QStringLiteral(" dosyası zaten var. Üzerine yazılsın mı?"));
+
+    // Cancelled: nothing, and nothing asked.
+    ui.clear();
+    ui.answerCancel();
+    EXPECT_TRUE(Ui::exportFileName(QStringLiteral("Raporu Kaydet"), QString(), pdf).isEmpty());
+    EXPECT_EQ(ui.count(), 1);
+}
+
 TEST(UiActions, AreRecordedAndNeverCarriedOut) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -5,6 +5,7 @@
 #include "platform/excel/excelokuyucu.h"
 #include "reports/frmistatistik.h"
 #include "reports/frmsayac.h"
+#include "support/harfdenetimi.h"
 #include "support/pdfokuma.h"
 #include "widgets/ekrangoruntusu.h"
 #include "widgets/excelyaz.h"
@@ -16,6 +17,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
@@ -288,6 +290,54 @@ TEST_F(FrmIstatistik, ReadingTablesFollowTheYearTheMonthAndTheRefreshOfEachTab) 
     const char* const sayfalar[4] = {"frmIstatistik", "frmKitapIstatistik", "frmUyeIstatistik", "frmIstatistik"};
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(adresler[i].target.endsWith(QStringLiteral("sayfa=") + QLatin1String(sayfalar[i]))) << i;
+}
+
+// Every grid of the four tabs shows the marks of Turkish capitals whole inside its cells: a value of the general
+// figures, a row of each count table, a class of the reading table, each scrolled into view.
+TEST_F(FrmIstatistik, EveryGridShowsTheMarksOfTurkishCapitalsInsideItsCells) {
+    const int kopya = kitap({"Çalıkuşu", "ÖYKÜ"});
+    const int ozgur = uye({"1", "ÖZGÜR", "ÜNAL", "ÖĞRETMEN"});
+    odunc(kopya, ozgur, QDate(2024, 3, 1), QDate(2024, 3, 5));
+    frmIstatistik* w = ac();
+    ASSERT_NE(w, nullptr);
+    bul<QComboBox>(w, "cmbYil")->setCurrentIndex(0);
+    const struct {
+        int sekme;
+        const char* izgara;
+        int satir, sutun;
+        const char* metin;
+    } hucreler[] = {
+        {0, "gridKitapInfo", 19, 1, "1-ÖZGÜR ÜNAL(1 adet)"},
+        {1, "gridKitap", 0, 0, "ÖYKÜ"},
+        {2, "gridUye", 0, 0, "ÖĞRETMEN"},
+        {3, "gridYilSayi(1)", 1, 0, "ÖĞRETMEN"},
+    };
+    const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS");
+    for (const auto& h : hucreler) {
+        SCOPED_TRACE(h.izgara);
+        w->tabMain()->setCurrentIndex(h.sekme);
+        auto* izgara = bul<QTableView>(w, h.izgara);
+        ASSERT_NE(izgara, nullptr);
+        const QModelIndex yer = izgara->model()->index(h.satir, h.sutun);
+        const QString metin = QString::fromUtf8(h.metin);
+        ASSERT_EQ(yer.data().toString(), metin);
+        izgara->scrollTo(izgara->model()->index(h.satir, 0));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        const QRect hucre = izgara->visualRect(yer).intersected(izgara->viewport()->rect());
+        ASSERT_EQ(hucre.height(), izgara->visualRect(yer).height()) << "the row is not in view";
+        const auto s = testdestek::harfleriDenetle(testdestek::ekrandaki(izgara->viewport()).copy(hucre),
+                                                   izgara->font(), metin);
+        EXPECT_TRUE(s.tam()) << s.aciklama();
+        if (!klasor.isEmpty()) {
+            QPixmap ekran(1366, 768);
+            ekran.fill(Qt::darkGray);
+            QPainter p(&ekran);
+            p.drawPixmap(w->mapToGlobal(QPoint()), w->grab());
+            p.end();
+            ekran.save(klasor + QStringLiteral("/frmIstatistik_harfler_%1_1366x768.png").arg(h.sekme));
+        }
+    }
 }
 
 TEST_F(FrmIstatistik, AFailingStatementShowsIst02OnceAndLeavesTheWindowUsable) {
