@@ -52,9 +52,9 @@ int satirYuksekligi(const QTableView* g) {
     return platform::isaretliSatirYuksekligi(g->font()) + (g->showGrid() ? 1 : 0);
 }
 
-// The alignment of the values of the general figures and the classes of the reading table: left, with the text
-// line at the top of the room the row gives it, below the room of the marks; in a row one line tall that is its
-// middle (a line at the row's very edge would lose the marks of Ö, Ü, İ).
+// The alignment of the values of the general figures and the classes of the reading table: left and in the middle
+// of the row, below the room of the marks (a line at the row's top edge loses the marks of Ö, Ü, İ to the cell's
+// clip, however tall the row).
 constexpr Qt::Alignment degerHizasi = Qt::AlignLeft | Qt::AlignVCenter;
 
 // A cell of a flex grid; the fixed ones in the grey of headers.
@@ -328,7 +328,10 @@ frmIstatistik::frmIstatistik(QWidget* parent)
     auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
     connect(f12, &QShortcut::activated, this, [this] { tusF11F12(false); });
 
-    setFixedSize(twip(14775), twip(8280));
+    // The window keeps its width and grows by what the taller rows need, so the general figures still show whole
+    // without scrolling, as they did in rows of 17 pixels.
+    const int ekYukseklik = raporlar::genelSatirSayisi * std::max(0, satirYuksekligi(m_gridKitapInfo) - 17);
+    setFixedSize(twip(14775), twip(8280) + ekYukseklik);
 }
 
 frmIstatistik::~frmIstatistik() = default;
