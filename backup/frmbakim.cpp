@@ -6,6 +6,7 @@
 #include "core/ortakislemler.h"
 #include "core/yenidenbaslatma.h"
 #include "platform/clock/clock.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 
 #include <QApplication>
@@ -191,6 +192,7 @@ void frmBakim::kapat() {
 }
 
 bool frmBakim::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress && tusIsle(static_cast<QKeyEvent*>(olay))) return true;
     return QDialog::eventFilter(nesne, olay);
 }

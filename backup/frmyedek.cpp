@@ -11,6 +11,7 @@
 #include "platform/clock/clock.h"
 #include "platform/db/jetdate.h"
 #include "platform/db/jetfunctions.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 
 #include <QAction>
@@ -717,6 +718,7 @@ void frmYedek::timer1Tick() {
 // Keys
 
 bool frmYedek::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress && tusIsle(static_cast<QKeyEvent*>(olay))) return true;
     if (olay->type() == QEvent::FocusIn && nesne == m_gun) m_yedscnk[1]->setChecked(true);
     return QDialog::eventFilter(nesne, olay);

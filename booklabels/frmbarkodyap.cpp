@@ -8,6 +8,7 @@
 #include "core/pencereler.h"
 #include "core/metin.h"
 #include "core/yazilabilirkutu.h"
+#include "platform/ui/acilirpencere.h"
 #include "widgets/framebar.h"
 #include "widgets/kutudanayrilis.h"
 
@@ -374,6 +375,7 @@ bool frmBarkodYap::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
 }
 
 bool frmBarkodYap::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (Form_KeyDown(tus->key(), tus->modifiers())) return true;

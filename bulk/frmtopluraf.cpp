@@ -5,6 +5,7 @@
 #include "core/ortakislemler.h"
 #include "core/sutunboyu.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 
 #include <QAction>
@@ -185,6 +186,7 @@ void frmTopluRaf::degistir() {
 }
 
 bool frmTopluRaf::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress &&
         toplu::duzTusu(this, static_cast<QKeyEvent*>(olay)))
         return true;

@@ -7,6 +7,7 @@
 #include "core/metin.h"
 #include "core/ortakislemler.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 
 #include <QAction>
@@ -144,6 +145,7 @@ void frmTopluUyeGrp::uygula() {
 }
 
 bool frmTopluUyeGrp::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress &&
         toplu::duzTusu(this, static_cast<QKeyEvent*>(olay)))
         return true;

@@ -2,6 +2,7 @@
 
 #include "core/frmara.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 #include "core/ortakislemler.h"
 #include "core/pencereler.h"
@@ -129,6 +130,7 @@ bool TopluListePenceresi::isaretlilereUygula(const QString& tablo, const QList<A
 }
 
 bool TopluListePenceresi::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (m_frameBar && m_frameBar->calisiyor()) return true; // the frame takes Esc itself

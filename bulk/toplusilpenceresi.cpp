@@ -13,6 +13,7 @@
 #include "members/uyekayit.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/listenumarasi.h"
@@ -401,6 +402,7 @@ void TopluSilPenceresi::cmdBarBul_ButtonClick(const QString& anahtar) {
 }
 
 bool TopluSilPenceresi::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (!(tus->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {

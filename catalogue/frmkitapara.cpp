@@ -12,6 +12,7 @@
 #include "core/pencereler.h"
 #include "core/veritabani.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/excelduzeni.h"
@@ -699,6 +700,7 @@ bool frmKitapAra::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmKitapAra::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         if (!m_frameBar->calisiyor() && tusIsle(static_cast<QKeyEvent*>(olay))) return true;
     } else if (nesne == m_gridListe->viewport()) {

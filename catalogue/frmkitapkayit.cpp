@@ -16,6 +16,7 @@
 #include "core/pencereler.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 
 #include <QAction>
@@ -497,6 +498,7 @@ bool frmKitapKayit::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmKitapKayit::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         // The control with the focus receives the key first; a key it does not take travels on to its parents
         // and is not looked at again.

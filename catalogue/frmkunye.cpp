@@ -11,6 +11,7 @@
 #include "core/oturum.h"
 #include "core/pencereler.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/excelduzeni.h"
@@ -465,6 +466,7 @@ bool frmKunye::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmKunye::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         if (!m_frameBar->calisiyor() && tusIsle(static_cast<QKeyEvent*>(olay))) return true;
     }

@@ -10,6 +10,7 @@
 #include "core/pencereler.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/excelyaz.h"
@@ -397,6 +398,7 @@ void frmkasa::kapat() {
 }
 
 bool frmkasa::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (nesne == m_lblActive && olay->type() == QEvent::MouseButtonRelease) {
         const auto* fare = static_cast<QMouseEvent*>(olay);
         if (fare->button() == Qt::LeftButton && m_lblActive->rect().contains(fare->position().toPoint())) {

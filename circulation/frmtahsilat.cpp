@@ -15,6 +15,7 @@
 #include "core/turkce.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 
 #include <QAction>
@@ -488,6 +489,7 @@ bool frmTahsilat::tusIsle(QKeyEvent* tus) {
 }
 
 bool frmTahsilat::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         // A key the window acts on is taken here, so that its way up from the control does not act again.
         if (tusIsle(static_cast<QKeyEvent*>(olay))) return true;

@@ -9,6 +9,7 @@
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordsetmodel.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 
@@ -998,6 +999,7 @@ bool frmAra::tusIsle(int tus) {
 }
 
 bool frmAra::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress && m_yuklendi) {
         if (tusIsle(static_cast<QKeyEvent*>(olay)->key())) return true;
     }

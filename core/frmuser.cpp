@@ -7,6 +7,7 @@
 #include "core/sekmesirasi.h"
 #include "core/veritabani.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -362,6 +363,7 @@ bool frmUser::tusIsle(int tus) {
 }
 
 bool frmUser::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress && isVisible()) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return QDialog::eventFilter(nesne, olay);

@@ -1,5 +1,7 @@
 #include "core/tusonizleme.h"
 
+#include "platform/ui/acilirpencere.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -10,7 +12,7 @@
 namespace core {
 
 bool TusOnizleme::suz(QWidget* pencere, QObject* alici, QEvent* olay, const Isleyici& isle) {
-    if (olay->type() != QEvent::KeyPress || m_iletiliyor) return false;
+    if (olay->type() != QEvent::KeyPress || m_iletiliyor || platform::acilirPencereninTusu(alici, olay)) return false;
     auto* tus = static_cast<QKeyEvent*>(olay);
     const QPointer<QObject> hedef(alici);
     const QPointer<QWidget> kendisi(pencere);

@@ -5,6 +5,7 @@
 // it was meant for, unless the handler ended it or the window has closed meanwhile; neither the copy nor its way up
 // through the parents is offered to the handler again. So a press is acted on once, also when the handler opened a
 // modal window, and the box still gets its key (a Del deletes in the box, a Ctrl+V pastes).
+// A key typed into an open pop-up (a drop-down's list, a calendar, a menu) is the pop-up's: the handler is not asked.
 #include <functional>
 
 class QEvent;
@@ -25,8 +26,8 @@ class TusOnizleme {
 public:
     using Isleyici = std::function<TusSonucu(QKeyEvent*)>;
 
-    // For the window's eventFilter(): whether the event ends at the filter. Events other than a key press, and the
-    // copy being passed on, go their usual way untouched.
+    // For the window's eventFilter(): whether the event ends at the filter. Events other than a key press, the copy
+    // being passed on and a key of a pop-up go their usual way untouched.
     bool suz(QWidget* pencere, QObject* alici, QEvent* olay, const Isleyici& isle);
 
 private:

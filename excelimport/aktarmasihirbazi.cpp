@@ -12,6 +12,7 @@
 #include "excelimport/uyeaktarma.h"
 #include "platform/db/dberror.h"
 #include "platform/excel/excelokuyucu.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 
@@ -863,6 +864,7 @@ bool AktarmaSihirbazi::tusIsle(int tus) {
 }
 
 bool AktarmaSihirbazi::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         if (tusIsle(static_cast<QKeyEvent*>(olay)->key())) return true;
     } else if (olay->type() == QEvent::MouseButtonPress && nesne == m_lblPath && m_tur == Tur::Uye) {

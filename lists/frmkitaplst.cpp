@@ -12,6 +12,7 @@
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/izgarabasligi.h"
 #include "widgets/framebar.h"
 #include "widgets/zamansecici.h"
@@ -669,6 +670,7 @@ void frmKitapLst::closeEvent(QCloseEvent* olay) {
 }
 
 bool frmKitapLst::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (Form_KeyDown(tus->key(), tus->modifiers())) {

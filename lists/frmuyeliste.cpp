@@ -12,6 +12,7 @@
 #include "core/veritabani.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/framebar.h"
@@ -759,6 +760,7 @@ void frmUyeliste::closeEvent(QCloseEvent* olay) {
 }
 
 bool frmUyeliste::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (Form_KeyDown(tus->key(), tus->modifiers())) return true;

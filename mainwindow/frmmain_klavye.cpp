@@ -6,6 +6,7 @@
 #include "mainwindow/gelecekpaneli.h"
 #include "mainwindow/hizliarama.h"
 #include "mainwindow/komuttablosu.h"
+#include "platform/ui/acilirpencere.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QWindow>
 
 bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress && nesne == m_tusPenceresi) {
         // The platform hands each press to the window once, before any control; a control that does not take it
         // passes it on to its parents, so the handlers look at it here and nowhere else. A press they acted on ends

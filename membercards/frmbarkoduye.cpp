@@ -18,6 +18,7 @@
 #include "platform/db/jetfunctions.h"
 #include "platform/db/recordset.h"
 #include "platform/db/recordsetmodel.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 #include "widgets/excelyaz.h"
 #include "widgets/framebar.h"
@@ -573,6 +574,7 @@ void frmBarkodUye::enableDrm(bool aktif) {
 }
 
 bool frmBarkodUye::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     const QEvent::Type tur = olay->type();
     if (nesne == m_txtBarkod && (tur == QEvent::FocusIn || tur == QEvent::FocusOut))
         m_btnEkle->setDefault(tur == QEvent::FocusIn);

@@ -7,6 +7,7 @@
 #include "core/ortakislemler.h"
 #include "membercards/frmuyekimlik.h"
 #include "membercards/tasarimcikomutlari.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 #include "widgets/excelyaz.h"
 #include "widgets/framebar.h"
@@ -162,6 +163,7 @@ void frmUyeKimlik::komut(const QString& anahtar) {
 }
 
 bool frmUyeKimlik::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     const QEvent::Type tur = olay->type();
     if (nesne == m_txtBarkod && (tur == QEvent::FocusIn || tur == QEvent::FocusOut))
         m_btnEkle->setDefault(tur == QEvent::FocusIn);

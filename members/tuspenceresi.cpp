@@ -1,6 +1,7 @@
 #include "members/tuspenceresi.h"
 
 #include "core/kayitpenceresi.h"
+#include "platform/ui/acilirpencere.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -20,6 +21,7 @@ void TusPenceresi::tuslariYakala() {
 }
 
 bool TusPenceresi::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         if (tusIsle(static_cast<QKeyEvent*>(olay))) return true;
     }

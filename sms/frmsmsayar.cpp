@@ -3,6 +3,7 @@
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 #include "sms/hesapbilgileri.h"
 #include "sms/smshesabi.h"
@@ -228,6 +229,7 @@ void frmSMSAyar::bar_ButtonClick(const QString& anahtar) {
 }
 
 bool frmSMSAyar::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;

@@ -11,6 +11,7 @@
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordsetmodel.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 #include "sms/frmsmssablon.h"
 #include "sms/hesapbilgileri.h"
@@ -644,6 +645,7 @@ void frmSMSGrup::cmdBarBul_ButtonClick(int indeks, const QString& anahtar) {
 }
 
 bool frmSMSGrup::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (nesne == m_txtBarkod && (olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut)) {
         // Enter in the number box adds the number.
         m_btnEkle->setDefault(olay->type() == QEvent::FocusIn);

@@ -6,6 +6,7 @@
 #include "core/veritabani.h"
 #include "platform/db/dberror.h"
 #include "platform/db/turkish.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 #include "sms/smsprotokol.h"
 
@@ -356,6 +357,7 @@ void frmSMSSablon::bar_ButtonClick(const QString& anahtar) {
 }
 
 bool frmSMSSablon::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         if (!(tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

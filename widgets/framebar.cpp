@@ -1,5 +1,7 @@
 #include "widgets/framebar.h"
 
+#include "platform/ui/acilirpencere.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -160,6 +162,7 @@ IsSonucu frameBar::calistir(int toplam, const std::function<void(int)>& isle,
 }
 
 bool frameBar::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (!m_calisiyor) return false;
     switch (olay->type()) {
     case QEvent::ShortcutOverride:

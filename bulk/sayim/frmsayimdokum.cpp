@@ -8,6 +8,7 @@
 #include "core/ortakislemler.h"
 #include "core/pencereler.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/izgarabasligi.h"
 #include "platform/ui/ui.h"
 #include "widgets/excelduzeni.h"
@@ -618,6 +619,7 @@ bool frmSayimDokum::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmSayimDokum::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         if (!m_frameBar->calisiyor() && tusIsle(static_cast<QKeyEvent*>(olay))) return true;
     }

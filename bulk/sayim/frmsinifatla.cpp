@@ -5,6 +5,7 @@
 #include "core/sutunboyu.h"
 #include "platform/clock/clock.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/acilirpencere.h"
 #include "platform/ui/ui.h"
 
 #include <QAction>
@@ -386,6 +387,7 @@ bool frmSinifAtla::tusIsle(QKeyEvent* olay) {
 }
 
 bool frmSinifAtla::eventFilter(QObject* nesne, QEvent* olay) {
+    if (platform::acilirPencereninTusu(nesne, olay)) return false;
     if (olay->type() == QEvent::KeyPress) {
         // While the apply runs no key starts anything.
         if (m_calisiyor) return true;

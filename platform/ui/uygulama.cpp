@@ -1,5 +1,7 @@
 #include "platform/ui/uygulama.h"
 
+#include "platform/ui/acilirpencere.h"
+
 #include <QScopedValueRollback>
 #include <cstdio>
 
@@ -21,6 +23,17 @@ bool& isleyiciCalisiyor() {
 
 } // namespace
 
+bool Uygulama::ilet(QObject* alici, QEvent* olay) {
+    const bool acilirin = olay->type() == QEvent::ShortcutOverride && acilirPencereninTusu(alici, olay);
+    const bool sonuc = QApplication::notify(alici, olay);
+    if (!acilirin || olay->isAccepted()) return sonuc;
+    // No control of the pop-up asked for the key ahead of the shortcuts: it asks for it here, so that the key reaches
+    // the pop-up as a press and no shortcut of the window under it acts (a window's Esc button would close the
+    // window with its list).
+    olay->accept();
+    return true;
+}
+
 Uygulama::Uygulama(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void Uygulama::setHataIsleyici(HataIsleyici yeni) {
@@ -28,9 +41,9 @@ void Uygulama::setHataIsleyici(HataIsleyici yeni) {
 }
 
 bool Uygulama::notify(QObject* alici, QEvent* olay) {
-    if (!isleyici()) return QApplication::notify(alici, olay);
+    if (!isleyici()) return ilet(alici, olay);
     try {
-        return QApplication::notify(alici, olay);
+        return ilet(alici, olay);
     } catch (const std::exception& hata) {
         std::fprintf(stderr, "Olay işlenirken hata: %s\n", hata.what());
         std::fflush(stderr);

@@ -5,6 +5,8 @@
 // Every such error is written to the standard error output. One box at a time: an error raised while the handler
 // is at work (an event of the box's own loop, a repeating timer or paint) is written there only.
 // Without a handler the exception goes on as it would from a plain QApplication.
+// A key typed into an open pop-up (a drop-down's list, a calendar, a menu) is the pop-up's: no shortcut of the window
+// under it acts on the key (platform/ui/acilirpencere.h).
 #include <QApplication>
 #include <exception>
 #include <functional>
@@ -20,6 +22,10 @@ public:
     static void setHataIsleyici(HataIsleyici isleyici);
 
     bool notify(QObject* alici, QEvent* olay) override;
+
+private:
+    // Delivers an event as QApplication does, keeping the shortcuts off the keys of a pop-up.
+    bool ilet(QObject* alici, QEvent* olay);
 };
 
 } // namespace platform

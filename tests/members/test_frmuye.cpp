@@ -565,6 +565,62 @@ TEST_F(FrmUyeTest, AMemberTypedWithEnterOnlyIsStoredWhole) {
     EXPECT_EQ(r["adres"].toString().trimmed(), QStringLiteral("Gul Sk 3"));
 }
 
+// The member window with a new member's number typed and the class list open: two classes, the first chosen. The
+// keyboard's keys for the list arrive at the list's own platform window.
+class AcikSinifListesi : public FrmUyeTest {
+protected:
+    void listeyiAc() {
+        uyeEkle(QStringLiteral("1"));
+        calistir(QStringLiteral("update uye set sinif='9-B' where id=?"), {uyeEkle(QStringLiteral("2"))});
+        w = pencere();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w->windowHandle(), Qt::Key_F3);
+        ASSERT_EQ(testdestek::kontrolAdi(QApplication::focusWidget()), QStringLiteral("txtNumara"));
+        for (const char rakam : {'2', '0', '7'})
+            QTest::keyClick(w->windowHandle(), rakam);
+        sinif = bul<QComboBox>(w, QStringLiteral("cmbSinif"));
+        ASSERT_EQ(sinif->count(), 2);
+        sinif->setFocus();
+        sinif->setCurrentIndex(0);
+        sinif->showPopup();
+        QWidget* acilir = QApplication::activePopupWidget();
+        ASSERT_NE(acilir, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(acilir));
+        liste = acilir->windowHandle();
+    }
+    QString numara() { return bul<QLineEdit>(w, QStringLiteral("txtNumara"))->text(); }
+
+    frmUye* w = nullptr;
+    QComboBox* sinif = nullptr;
+    QWindow* liste = nullptr;
+};
+
+TEST_F(AcikSinifListesi, EscClosesTheListAloneAndTheNewMemberStays) {
+    ASSERT_NO_FATAL_FAILURE(listeyiAc());
+    QTest::keyClick(liste, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->ekleniyor());
+    EXPECT_EQ(numara(), QStringLiteral("207"));
+    EXPECT_EQ(sinif->currentText(), QStringLiteral("9-A"));
+    // With the list closed, Esc is the window's again: it closes the window.
+    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(AcikSinifListesi, EnterPicksTheItemAndTheFocusStaysInTheBox) {
+    ASSERT_NO_FATAL_FAILURE(listeyiAc());
+    QTest::keyClick(liste, Qt::Key_Down);
+    QTest::keyClick(liste, Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(sinif->currentIndex(), 1);
+    EXPECT_EQ(sinif->currentText(), QStringLiteral("9-B"));
+    EXPECT_EQ(testdestek::kontrolAdi(QApplication::focusWidget()), QStringLiteral("cmbSinif"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(numara(), QStringLiteral("207"));
+}
+
 TEST_F(FrmUyeTest, Screenshot) {
     const qint32 id = uyeEkle(QStringLiteral("1024"), QStringLiteral("Zeynep Işıl"), QStringLiteral("12345678901"));
     calistir(QStringLiteral("update uye set telefon='5321234567', eposta='zeynep@okul.k12.tr', adres='Cumhuriyet "
