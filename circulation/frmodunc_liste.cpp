@@ -208,7 +208,6 @@ void frmOdunc::yukle() {
     lblUser->setText(rs.value(QStringLiteral("veren")).toString());
     const QVariant gelecek = rs.value(QStringLiteral("gelecek"));
     const QDate getirilecek = gelecek.isNull() ? platform::Clock::today() : gelecek.toDateTime().date();
-    cmbDtGelis->setDate(getirilecek);
     cmbDtVerilis->setDate(rs.value(QStringLiteral("verilis")).toDateTime().date());
     btnGoster_Click(1);
     // The member lookup sets the due date by the member's loan days; a copy on loan shows the loan's own, which an

@@ -46,6 +46,9 @@ constexpr int twip(int t) {
 
 const QString okunanBasligi = QStringLiteral("Okunan Kitap Sayısı");
 
+// The row height of the general figures' grid that the window's size was laid out for.
+constexpr int tasarimSatirYuksekligi = 17;
+
 // The height of a grid's rows: its text line with the room of the marks of Turkish capitals above and below it, as
 // the caption bars have, and the grid line.
 int satirYuksekligi(const QTableView* g) {
@@ -329,8 +332,9 @@ frmIstatistik::frmIstatistik(QWidget* parent)
     connect(f12, &QShortcut::activated, this, [this] { tusF11F12(false); });
 
     // The window keeps its width and grows by what the taller rows need, so the general figures still show whole
-    // without scrolling, as they did in rows of 17 pixels.
-    const int ekYukseklik = raporlar::genelSatirSayisi * std::max(0, satirYuksekligi(m_gridKitapInfo) - 17);
+    // without scrolling.
+    const int ekYukseklik =
+        raporlar::genelSatirSayisi * std::max(0, satirYuksekligi(m_gridKitapInfo) - tasarimSatirYuksekligi);
     setFixedSize(twip(14775), twip(8280) + ekYukseklik);
 }
 

@@ -6,6 +6,7 @@
 #include "bulk/frmtopluuyegrp.h"
 #include "bulk/uyedegisiklikalanlari.h"
 #include "core/sutunboyu.h"
+#include "support/pencereyeyaz.h"
 #include "toplutesti.h"
 
 #include <QComboBox>
@@ -61,8 +62,7 @@ TEST_F(SutunSinirlari, ATypedNewClassStopsAtTheColumnAndTheUpdateGoesThrough) {
     w->cmbSinif()->setEditText(QStringLiteral("5-A"));
     QComboBox* yeni = w->alanlar()->cmbSinif();
     yeni->setFocus();
-    for (const QChar c : QStringLiteral("TopluUyeGrp001"))
-        QTest::keyClick(w->windowHandle(), c.toLatin1());
+    testdestek::pencereyeYaz(w->windowHandle(), QStringLiteral("TopluUyeGrp001"));
     EXPECT_EQ(yeni->currentText(), QStringLiteral("TopluUyeGr"));
 
     ui->answerButton(Ui::Yes);

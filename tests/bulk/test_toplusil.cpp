@@ -5,6 +5,7 @@
 #include "core/ean13.h"
 #include "core/gridgenislik.h"
 #include "core/md5.h"
+#include "support/pencereyeyaz.h"
 #include "toplutesti.h"
 #include "widgets/uyariseridi.h"
 
@@ -246,8 +247,7 @@ TEST_F(TopluSil, TheReaderOptionStillFindsTheNumberAsTyped) {
     w->chkBarkod()->setChecked(true);
     w->txtBarkod()->setFocus();
     const auto okut = [&](const QString& metin) {
-        for (const QChar c : metin)
-            QTest::keyClick(w->windowHandle(), c.toLatin1());
+        testdestek::pencereyeYaz(w->windowHandle(), metin);
         QTest::keyClick(w->windowHandle(), Qt::Key_Return);
     };
 

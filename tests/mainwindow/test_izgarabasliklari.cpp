@@ -4,9 +4,9 @@
 #include "core/kayitlipencereler.h"
 #include "mainwindow/tumpencereler.h"
 #include "support/harfdenetimi.h"
+#include "support/laptopresmi.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QTableView>
 
 using namespace anapencere_test;
@@ -84,14 +84,9 @@ TEST_F(IzgaraBasliklari, EveryCaptionBarShowsTurkishCapitalsWholeAndRepaintsWhol
             EXPECT_GE(icerik.bottom(), murekkep.bottom()) << "the marks below stand beyond the contents rect";
             const auto s = harfleriDenetle(ekrandaki(baslik), baslik->font(), ilk);
             EXPECT_TRUE(s.tam()) << s.aciklama();
-            if (!klasor.isEmpty() && !resimli) {
+            if (!resimli) {
                 resimli = true;
-                QPixmap ekran(1366, 768);
-                ekran.fill(Qt::darkGray);
-                QPainter p(&ekran);
-                p.drawPixmap(w->mapToGlobal(QPoint()), w->grab());
-                p.end();
-                ekran.save(klasor + QStringLiteral("/izgarabasligi_%1_1366x768.png").arg(ad));
+                testdestek::laptopResmiKaydet(w, QStringLiteral("izgarabasligi_%1_1366x768.png").arg(ad));
             }
 
             // A new caption: on screen as a bar freshly drawn with it.

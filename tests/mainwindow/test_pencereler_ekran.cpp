@@ -4,9 +4,9 @@
 #include "core/ekranasigdirma.h"
 #include "core/kayitlipencereler.h"
 #include "mainwindow/tumpencereler.h"
+#include "support/laptopresmi.h"
 
 #include <QScreen>
-#include <QPainter>
 #include <QScrollArea>
 
 using namespace anapencere_test;
@@ -27,7 +27,6 @@ TEST_F(PencerelerEkranda, EveryRegisteredWindowOpensInsideALaptopScreen) {
 
     const QRect laptop(0, 0, 1366, 768);
     ASSERT_EQ(ana->screen()->availableGeometry(), laptop) << "the test screen is a laptop's";
-    const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS");
     const QStringList adlar = core::kayitliPencereler();
     ASSERT_GT(adlar.size(), 40);
     ASSERT_TRUE(adlar.contains(QStringLiteral("frmUyeKimlik")) && adlar.contains(QStringLiteral("frmBarkodYap")));
@@ -39,16 +38,9 @@ TEST_F(PencerelerEkranda, EveryRegisteredWindowOpensInsideALaptopScreen) {
         QCoreApplication::processEvents();
         const QRect dis = w->frameGeometry();
         EXPECT_TRUE(laptop.contains(dis)) << dis.x() << "," << dis.y() << " " << dis.width() << "x" << dis.height();
-        if (!klasor.isEmpty() && (ad == QLatin1String("frmIstatistik") || ad == QLatin1String("frmUyeKimlik") ||
-                                  ad == QLatin1String("frmBarkodYap"))) {
-            QPixmap ekran(laptop.size());
-            ekran.fill(Qt::darkGray);
-            QPainter p(&ekran);
-            p.fillRect(dis, Qt::lightGray);
-            p.drawPixmap(w->mapToGlobal(QPoint()), w->grab());
-            p.end();
-            ekran.save(klasor + u'/' + ad + QStringLiteral("_1366x768.png"));
-        }
+        if (ad == QLatin1String("frmIstatistik") || ad == QLatin1String("frmUyeKimlik") ||
+            ad == QLatin1String("frmBarkodYap"))
+            testdestek::laptopResmiKaydet(w, ad + QStringLiteral("_1366x768.png"));
         w->hide();
         core::Pencereler::kaldir(ad);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

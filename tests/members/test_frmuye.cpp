@@ -7,8 +7,9 @@
 #include "members/uyefoto.h"
 #include "members/uyepencereleri.h"
 #include "platform/ui/uikaydedici.h"
-#include "support/sekmezinciri.h"
 #include "support/harfdenetimi.h"
+#include "support/pencereyeyaz.h"
+#include "support/sekmezinciri.h"
 #include "uyeortam.h"
 
 #include <QAction>
@@ -450,8 +451,7 @@ TEST_F(FrmUyeTest, TheClassBoxKeepsATypedClassAsTyped) {
     ASSERT_GE(sinif->findText(QStringLiteral("9-ABCDEFGH")), 0);
     sinif->setFocus();
     QApplication::processEvents();
-    for (const char harf : {'9', '-', 'a'})
-        QTest::keyClick(pencere, harf);
+    testdestek::pencereyeYaz(pencere, QStringLiteral("9-a"));
     QTest::keyClick(pencere, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), sinif);
     EXPECT_EQ(sinif->currentText(), QStringLiteral("9-a"));
@@ -577,8 +577,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         QTest::keyClick(w->windowHandle(), Qt::Key_F3);
         ASSERT_EQ(testdestek::kontrolAdi(QApplication::focusWidget()), QStringLiteral("txtNumara"));
-        for (const char rakam : {'2', '0', '7'})
-            QTest::keyClick(w->windowHandle(), rakam);
+        testdestek::pencereyeYaz(w->windowHandle(), QStringLiteral("207"));
         sinif = bul<QComboBox>(w, QStringLiteral("cmbSinif"));
         ASSERT_EQ(sinif->count(), 2);
         sinif->setFocus();

@@ -6,6 +6,7 @@
 #include "reports/frmistatistik.h"
 #include "reports/frmsayac.h"
 #include "support/harfdenetimi.h"
+#include "support/laptopresmi.h"
 #include "support/pdfokuma.h"
 #include "widgets/ekrangoruntusu.h"
 #include "widgets/excelyaz.h"
@@ -17,7 +18,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
@@ -312,7 +312,6 @@ TEST_F(FrmIstatistik, EveryGridShowsTheMarksOfTurkishCapitalsInsideItsCells) {
         {2, "gridUye", 0, 0, "ÖĞRETMEN"},
         {3, "gridYilSayi(1)", 1, 0, "ÖĞRETMEN"},
     };
-    const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS");
     for (const auto& h : hucreler) {
         SCOPED_TRACE(h.izgara);
         w->tabMain()->setCurrentIndex(h.sekme);
@@ -329,14 +328,7 @@ TEST_F(FrmIstatistik, EveryGridShowsTheMarksOfTurkishCapitalsInsideItsCells) {
         const auto s = testdestek::harfleriDenetle(testdestek::ekrandaki(izgara->viewport()).copy(hucre),
                                                    izgara->font(), metin);
         EXPECT_TRUE(s.tam()) << s.aciklama();
-        if (!klasor.isEmpty()) {
-            QPixmap ekran(1366, 768);
-            ekran.fill(Qt::darkGray);
-            QPainter p(&ekran);
-            p.drawPixmap(w->mapToGlobal(QPoint()), w->grab());
-            p.end();
-            ekran.save(klasor + QStringLiteral("/frmIstatistik_harfler_%1_1366x768.png").arg(h.sekme));
-        }
+        testdestek::laptopResmiKaydet(w, QStringLiteral("frmIstatistik_harfler_%1_1366x768.png").arg(h.sekme));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "reports/frmrapor.h"
 #include "reports/raporpencereleri.h"
 #include "sayimortami.h"
+#include "support/pencereyeyaz.h"
 #include "widgets/ekrangoruntusu.h"
 #include "widgets/excelyaz.h"
 #include "widgets/framebar.h"
@@ -281,8 +282,7 @@ TEST_F(SayimTest, TheNotFoundNoticeNamesEveryUnknownCodeUntilClicked) {
     QWindow* pencere = w->windowHandle();
     ASSERT_NE(pencere, nullptr);
     const auto okut = [&](const QString& kod) {
-        for (const QChar c : kod)
-            QTest::keyClick(pencere, c.toLatin1());
+        testdestek::pencereyeYaz(pencere, kod);
         QTest::keyClick(pencere, Qt::Key_Return);
     };
     widgets::uyariSeridi* serit = w->lblUyari();

@@ -5,6 +5,7 @@
 #include "bulk/sayim/sinifatlama.h"
 #include "platform/db/database.h"
 #include "sayimortami.h"
+#include "support/pencereyeyaz.h"
 #include "widgets/ekrangoruntusu.h"
 
 #include <QAction>
@@ -266,8 +267,7 @@ TEST_F(SinifAtlaTest, ClassTextsLongerThanTheColumnAreNamedAndRefused) {
     sinirlar(w, 9, 12);
     w->txtMezun()->clear();
     w->txtMezun()->setFocus();
-    for (const QChar c : QStringLiteral("Mezunlar 2024"))
-        QTest::keyClick(pencere, c.toLatin1());
+    testdestek::pencereyeYaz(pencere, QStringLiteral("Mezunlar 2024"));
     EXPECT_EQ(w->txtMezun()->text(), QStringLiteral("Mezunlar 2"));
 
     QTest::keyClick(pencere, Qt::Key_F2);

@@ -2,6 +2,8 @@
 // Leaving a box as a user does, through the window's keyboard and activation: for the checks a window runs when
 // the focus goes from a box to another of its controls, and must not run when another window comes to the front
 // or a menu opens over the box.
+#include "support/pencereyeyaz.h"
+
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,7 +33,7 @@ inline KutuAdimlari kutudanAyril(QLineEdit* kutu, const QString& metin) {
     a.etkinlesti = QTest::qWaitForWindowActive(pencere);
     kutu->setFocus(Qt::MouseFocusReason);
     kutu->selectAll();
-    for (const QChar c : metin) QTest::keyClick(pencere->windowHandle(), c.toLatin1());
+    pencereyeYaz(pencere->windowHandle(), metin);
     a.yazilan = kutu->text();
 
     QWidget baska;
