@@ -86,7 +86,7 @@ GeriAlmaSonucu geriAl(db::Connection& cn, const GeriAlma& g) {
     return GeriAlmaSonucu::Alindi;
 }
 
-void borctanDus(db::Connection& cn, qint32 uyeId, double tutar) {
+double borctanDus(db::Connection& cn, qint32 uyeId, double tutar) {
     double borc = 0;
     {
         db::Recordset rs;
@@ -96,6 +96,7 @@ void borctanDus(db::Connection& cn, qint32 uyeId, double tutar) {
     }
     const double dusulen = std::min(tutar, std::max(borc, 0.0));
     if (dusulen != 0) borcYaz(cn, uyeId, borc - dusulen);
+    return paraYuvarla(dusulen);
 }
 
 } // namespace dolasim

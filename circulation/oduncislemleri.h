@@ -53,7 +53,8 @@ GeriAlmaSonucu geriAl(db::Connection& cn, const GeriAlma& geriAlma);
 // Takes tutar off the member's debt borcu only as far as the member still owes it, never below zero: the new debt
 // is borcu - min(tutar, max(borcu, 0)), kept as money to four decimal places (paraYuvarla); a debt that is Null
 // counts as 0. What was already paid of it stays with the member to be refunded through fee collection, which
-// leaves the debt as it is. Runs on the caller's connection, inside the caller's transaction.
-void borctanDus(db::Connection& cn, qint32 uyeId, double tutar);
+// leaves the debt as it is. Runs on the caller's connection, inside the caller's transaction. Answers what came
+// off the debt.
+double borctanDus(db::Connection& cn, qint32 uyeId, double tutar);
 
 } // namespace dolasim

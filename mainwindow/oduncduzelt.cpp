@@ -2,12 +2,14 @@
 
 #include "circulation/oduncgunual.h"
 #include "circulation/oduncislemleri.h"
+#include "circulation/para.h"
 #include "circulation/sureuzatma.h"
 #include "core/ortakislemler.h"
 #include "core/oturum.h"
 #include "core/veritabani.h"
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
+#include "platform/db/jetfunctions.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/ui.h"
 
@@ -45,8 +47,8 @@ void oduncIptalYaz(const OduncSatiri& satir) {
     islem.commit();
 }
 
-void iadeGeriAlYaz(const OduncSatiri& satir, const QDate& gelecek, const QString& gorunenAd,
-                   const dolasim::IadeBedeli& bedel) {
+double iadeGeriAlYaz(const OduncSatiri& satir, const QDate& gelecek, const QString& gorunenAd,
+                     const dolasim::IadeBedeli& bedel) {
     const QString tarih = gelecek.isValid() ? core::sqlTarih(gelecek) : QStringLiteral("null");
     db::Connection cn;
     cn.open(core::baglantiCumlesi());
@@ -58,8 +60,9 @@ void iadeGeriAlYaz(const OduncSatiri& satir, const QDate& gelecek, const QString
                QStringLiteral(",silinme=null,odunc=true where id=") + QString::number(satir.kodlistId));
     // The return charged its late fee to the member's debt: the loan is open again, so the fee is not owed yet.
     // What of it was paid meanwhile is refunded through fee collection, so only what is still owed comes off.
-    if (bedel.tutar != 0) dolasim::borctanDus(cn, bedel.uyeId, bedel.tutar);
+    const double dusulen = bedel.tutar != 0 ? dolasim::borctanDus(cn, bedel.uyeId, bedel.tutar) : 0.0;
     islem.commit();
+    return dolasim::paraYuvarla(bedel.tutar - dusulen);
 }
 
 QDate geriAlinanGelecek(const QVariant& silinme, const QVariant& verilis) {
@@ -113,6 +116,8 @@ bool iadeGeriAl(const std::optional<OduncSatiri>& satir, const std::function<voi
         kayitYok();
         return false;
     }
+    bool bedelVardi = false;
+    double geriOdenecek = 0;
     try {
         QVariant silinme, verilis;
         {
@@ -150,7 +155,8 @@ bool iadeGeriAl(const std::optional<OduncSatiri>& satir, const std::function<voi
         const QDate gelecek = geriAlinanGelecek(silinme, verilis);
         // The fee is worked out before the writes: its rules may show their own box.
         const dolasim::IadeBedeli bedel = dolasim::iadeGecikmeBedeli(satir->oduncNo, tarihi(silinme));
-        iadeGeriAlYaz(*satir, gelecek, core::kullaniciGorunen, bedel);
+        geriOdenecek = iadeGeriAlYaz(*satir, gelecek, core::kullaniciGorunen, bedel);
+        bedelVardi = bedel.tutar != 0;
     } catch (const db::DbError&) {
         core::hataGoster(QStringLiteral("FRMMAIN:Geri Al"));
         return false;
@@ -162,7 +168,11 @@ bool iadeGeriAl(const std::optional<OduncSatiri>& satir, const std::function<voi
                     QStringLiteral("İşlem için Üyeden Gecikme Bedeli Tahsil Etmişseniz") + crlf +
                     QStringLiteral("Üye İşlemleri-Üye Borcu Tahsilatı Menüsünden Geri Ödeme işlemi yapınız") + crlf +
                     QStringLiteral("Gecikme Bedeli Tahsil Edilip Edilmediğini") + crlf +
-                    QStringLiteral("Listeler-Kasa Listesi menüsünden görebilirsiniz."),
+                    QStringLiteral("Listeler-Kasa Listesi menüsünden görebilirsiniz.") +
+                    // What was collected of the fee is all that is to be paid back; the debt kept the rest.
+                    (bedelVardi ? crlf + QStringLiteral("Geri ödenecek tutar: ") +
+                                      db::jet::format(geriOdenecek, QStringLiteral("#,##0.00 TL")).toString()
+                                : QString()),
                 Ui::Ok, Ui::Icon::Information);
     return true;
 }

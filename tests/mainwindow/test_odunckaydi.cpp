@@ -155,21 +155,22 @@ protected:
                 db::LockType::ReadOnly, {uyeId});
         return rs.value(0).toDouble();
     }
-    // A copy of title 1 lent to the member on 1 February, due on the 15th: 29 days late today. Answers the copy.
-    int gecikmisOdunc(int uyeId = 1) {
-        kopya(true, QDate(2024, 2, 15), {}, false);
+    // A copy of title 1 lent to the member on 1 February, due on the 15th (29 days late today) or on another day.
+    // Answers the copy.
+    int gecikmisOdunc(int uyeId = 1, const QDate& gelecek = QDate(2024, 2, 15)) {
+        kopya(true, gelecek, {}, false);
         const int k = sayi(QStringLiteral("select max(id) from kodlist"));
         calistir(QStringLiteral("insert into odunc (kodlistId, uyeId, verilis, gelecek, geldi, veren) values "
                                 "(?,?,?,?,false,'Veren')"),
-                 {k, uyeId, QDate(2024, 2, 1), QDate(2024, 2, 15)});
+                 {k, uyeId, QDate(2024, 2, 1), gelecek});
         return k;
     }
     // Takes the copy back as the loan desk does: the late fee its list shows, unless the fee label of a VIP member
     // carries none, goes onto the member's debt. Answers the loan and the fee charged.
-    std::pair<int, double> iadeEt(int k, int uyeId = 1, bool vip = false) {
+    std::pair<int, double> iadeEt(int k, int uyeId = 1, bool vip = false, const QDate& gelecek = QDate(2024, 2, 15)) {
         const int oduncNo = sayi(QStringLiteral("select id from odunc where geldi=false and kodlistId=") +
                                  QString::number(k));
-        const dolasim::GecikmeBedeli liste = dolasim::oduncGecikmeBedeli(k, true, QDate(2024, 2, 15));
+        const dolasim::GecikmeBedeli liste = dolasim::oduncGecikmeBedeli(k, true, gelecek);
         const double bedel = dolasim::etiketteGecikmesiz(vip) ? 0 : liste.tutar;
         db::Connection cn;
         cn.open(core::baglantiCumlesi());
@@ -425,6 +426,65 @@ TEST_F(OduncKaydiTest, UndoingAReturnTakesOffWhatIsStillOwedOfItsFeeSoARefundPay
         // The book is taken back again: the fee is charged once.
         EXPECT_DOUBLE_EQ(iadeEt(k, uyeId).second, 43.5);
         EXPECT_DOUBLE_EQ(borc(uyeId), d.geriAlininca + 43.5);
+    }
+}
+
+// The undo of a late return names what to pay back: the part of the fee that the member paid and that did not
+// come off the debt. A plain refund of the named sum, typed as the message writes it, leaves the member owing
+// nothing of the fee and the cash box holding what the member owed apart from it.
+TEST_F(OduncKaydiTest, TheUndoNamesTheSumToPayBackAndRefundingItBalances) {
+    m_ayarlar.gecikme = QStringLiteral("1");
+    m_ayarlar.isaretler << QStringLiteral("chkGecikme");
+    struct Durum {
+        const char* ne;
+        double onceki;      // the debt before the return; below zero a credit
+        int gecikme;        // days late, at 1 TL a day
+        const char* odenen; // collected after the return; null: nothing
+        double geriAlininca;
+        const char* geriOdenecek; // the message's last line; null: the message has none
+    };
+    const Durum durumlar[] = {
+        {"older debt 5, fee 15 paid", 5, 15, "15", 0, "Geri ödenecek tutar: 10,00 TL"},
+        {"fee 10, 4 paid", 0, 10, "4", 0, "Geri ödenecek tutar: 4,00 TL"},
+        {"fee 10 paid in full", 0, 10, "10", 0, "Geri ödenecek tutar: 10,00 TL"},
+        {"fee 10 not paid", 0, 10, nullptr, 0, "Geri ödenecek tutar: 0,00 TL"},
+        {"credit 3, fee 10 not paid", -3, 10, nullptr, 0, "Geri ödenecek tutar: 3,00 TL"},
+        {"older debt 5, fee 15, 4 paid", 5, 15, "4", 1, "Geri ödenecek tutar: 0,00 TL"},
+        {"returned on time", 5, 0, nullptr, 5, nullptr},
+    };
+    const QString besSatir = QStringLiteral("İşlem Başarı ile İptal edildi.\r\n"
+                                            "İşlem için Üyeden Gecikme Bedeli Tahsil Etmişseniz\r\n"
+                                            "Üye İşlemleri-Üye Borcu Tahsilatı Menüsünden Geri Ödeme işlemi yapınız\r\n"
+                                            "Gecikme Bedeli Tahsil Edilip Edilmediğini\r\n"
+                                            "Listeler-Kasa Listesi menüsünden görebilirsiniz.");
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        calistir(QStringLiteral("delete from kasa"));
+        calistir(QStringLiteral("insert into uye (numara, ad, soyadi, borcu, silindi) values ('9','Can','Er',?,false)"),
+                 {d.onceki});
+        const int uyeId = sayi(QStringLiteral("select max(id) from uye"));
+        const QDate gelecek = bugun.addDays(-d.gecikme);
+        const int k = gecikmisOdunc(uyeId, gelecek);
+        const auto [oduncNo, bedel] = iadeEt(k, uyeId, false, gelecek);
+        ASSERT_DOUBLE_EQ(bedel, d.gecikme);
+        if (d.odenen) tahsilat(uyeId, QString::fromUtf8(d.odenen), false);
+
+        UiKaydedici ui;
+        ui.answerButton(Ui::Yes);
+        ASSERT_TRUE(anapencere::iadeGeriAl(OduncSatiri{oduncNo, k}, {}));
+        EXPECT_DOUBLE_EQ(borc(uyeId), d.geriAlininca);
+        const QString mesaj = ui.last().text;
+        if (!d.geriOdenecek) {
+            EXPECT_EQ(mesaj, besSatir);
+            continue;
+        }
+        ASSERT_EQ(mesaj, besSatir + QStringLiteral("\r\n") + QString::fromUtf8(d.geriOdenecek));
+
+        // The librarian refunds the named sum as written ("10,00"), unless it is nothing.
+        const QString tutar = mesaj.section(QStringLiteral(": "), -1).chopped(3);
+        if (tutar != QStringLiteral("0,00")) tahsilat(uyeId, tutar, true);
+        EXPECT_DOUBLE_EQ(borc(uyeId) + kasaToplami(), d.onceki);
+        EXPECT_DOUBLE_EQ(borc(uyeId), d.geriAlininca);
     }
 }
 
