@@ -84,7 +84,9 @@ public:
     void btnGizle_Click();
 
     // --- Keyboard --------------------------------------------------------------------------------------------
-    // Set when a key was taken as a shortcut: the next key event finds it, clears it and does nothing else.
+    // Set when a letter or digit key was taken as a shortcut (and by Esc lowering the panel): the next key event,
+    // the typed character of the same keystroke, finds it, clears it and does nothing else. A function key, which
+    // types no character, leaves it as it was.
     bool tusIslendi = false;
     // The key-down handler (key code and modifiers); true when a shortcut acted.
     bool Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler);

@@ -58,9 +58,12 @@ bool frmMain::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
         degistiriciler & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool ctrl = d == Qt::ControlModifier;
     if (d != Qt::NoModifier && !ctrl) return false;
+    // The flag keeps the typed character of a letter or digit shortcut out of the focused box. A function key, alone
+    // or with Ctrl, types no character: nothing of its keystroke is left to swallow, and the next key acts.
+    const bool fonksiyonTusu = tus >= Qt::Key_F1 && tus <= Qt::Key_F35;
 
     // A shortcut whose tests fail stops the handler at once.
-    auto calistir = [this](const anapencere::Kisayol& k) -> bool {
+    auto calistir = [this, fonksiyonTusu](const anapencere::Kisayol& k) -> bool {
         using T = anapencere::Kisayol::Test;
         bool gecti = true;
         switch (k.test) {
@@ -80,9 +83,9 @@ bool frmMain::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
             break;
         }
         if (!gecti) return false;
-        if (!k.gec) tusIslendi = true;
+        if (!k.gec && !fonksiyonTusu) tusIslendi = true;
         if (k.panelTesti && panelKaldirilmis()) return false;
-        if (k.gec) tusIslendi = true;
+        if (k.gec && !fonksiyonTusu) tusIslendi = true;
         kisayolEylemi(k.eylem);
         return true;
     };
@@ -94,7 +97,6 @@ bool frmMain::Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler) {
             etti = true;
         }
     } else {
-        const bool fonksiyonTusu = tus >= Qt::Key_F1 && tus <= Qt::Key_F35;
         if (fonksiyonTusu) {
             if (const anapencere::Kisayol* k = anapencere::kisayol(tus, false)) {
                 if (!calistir(*k)) return false;
@@ -129,7 +131,7 @@ void frmMain::kisayolEylemi(const QString& eylem) {
         if (auto* cubuk = findChild<QToolBar*>(QStringLiteral("toolAyarKaydet")))
             if (auto* kaydetDugmesi = cubuk->findChild<QAction*>(QStringLiteral("kaydet"))) kaydetDugmesi->trigger();
     } else if (eylem == QLatin1String("bos")) {
-        // F10 only swallows the next key event.
+        // F10 has no command: it takes its own keystroke only.
     } else if (eylem.startsWith(QLatin1String("sayfa:"))) {
         sayfaSec(eylem.mid(6).toInt());
     } else if (eylem == QLatin1String("barkodMenusu") || eylem == QLatin1String("barkodMenu")) {

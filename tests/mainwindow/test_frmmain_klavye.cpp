@@ -4,6 +4,7 @@
 #include "bulk/sayim/sayimpencereleri.h"
 #include "bulk/toplupencereleri.h"
 #include "catalogue/kitappencereleri.h"
+#include "circulation/dolasimpencereleri.h"
 #include "core/kullanicipencereleri.h"
 #include "core/veritabani.h"
 #include "members/uyepencereleri.h"
@@ -82,6 +83,25 @@ const Pencereli pencereliTuslar[] = {
     {Qt::Key_T, true, "frmBarkodYap", false, nullptr, {}, 7},
     {Qt::Key_U, true, "frmTopluUyeSil", true, nullptr, {}, -1},
     {Qt::Key_Y, true, "frmKitapLst", false, "ListNo", 6, 7},
+};
+
+// While it lives, counts every modal window that opens and closes it with Esc, typed into it as the keyboard sends it.
+class ModalKapatici {
+public:
+    ModalKapatici() {
+        m_zamanlayici.setInterval(20);
+        QObject::connect(&m_zamanlayici, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || !modal->windowHandle()) return;
+            acilanlar << modal->objectName();
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
+        });
+        m_zamanlayici.start();
+    }
+    QStringList acilanlar;
+
+private:
+    QTimer m_zamanlayici;
 };
 
 class FrmMainKlavye : public AnaPencereOrtami {
@@ -169,12 +189,13 @@ TEST_F(FrmMainKlavye, ModifiersOtherThanCtrlAloneDoNothing) {
 TEST_F(FrmMainKlavye, WhileThePanelIsRaisedMostKeysDoNothing) {
     kullaniciOl(true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     w->tab1TopAyarla(frmMain::panelYukari);
-    // Keys with a panel test: nothing, but a non-late key is swallowed all the same.
+    // Keys with a panel test: nothing, but a non-late letter is swallowed all the same; a function key types no
+    // character to swallow.
     for (int tus : {Qt::Key_K, Qt::Key_F4, Qt::Key_F5, Qt::Key_L, Qt::Key_U}) {
         toparla();
         w->Form_KeyDown(tus, Qt::NoModifier);
         EXPECT_TRUE(acilislar().isEmpty()) << tus;
-        EXPECT_TRUE(w->tusIslendi) << tus;
+        EXPECT_EQ(w->tusIslendi, tus < Qt::Key_F1) << tus;
     }
     // A late key refused by the panel is not swallowed.
     for (int tus : {Qt::Key_B, Qt::Key_3, Qt::Key_W}) {
@@ -238,26 +259,36 @@ TEST_F(FrmMainKlavye, DigitsSelectPagesAndFollowTheirTests) {
     EXPECT_FALSE(w->tusIslendi);
 }
 
-TEST_F(FrmMainKlavye, AFunctionKeyShortcutSwallowsTheNextKeyDown) {
+TEST_F(FrmMainKlavye, AFunctionKeyShortcutSwallowsNoKey) {
     kullaniciOl(true, {});
+    // A function key, alone or with Ctrl, types no character: the next key acts at once.
+    for (auto [tus, d] : {std::pair{Qt::Key_F3, Qt::KeyboardModifiers(Qt::NoModifier)},
+                          {Qt::Key_F11, Qt::KeyboardModifiers(Qt::NoModifier)},
+                          {Qt::Key_F11, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
+        toparla();
+        bas(tus, d);
+        ASSERT_EQ(acilislar().size(), 1) << tus;
+        EXPECT_FALSE(w->tusIslendi) << tus;
+        bas(Qt::Key_K);
+        ASSERT_EQ(acilislar().size(), 2) << tus;
+        EXPECT_EQ(acilislar().last().pencere, QStringLiteral("frmKitapKayit"));
+    }
+    // A letter shortcut acts once and its character is kept out of the focused box.
     toparla();
-    bas(Qt::Key_F3); // the book search opens and closes
-    ASSERT_EQ(acilislar().size(), 1);
-    EXPECT_TRUE(w->tusIslendi);
-    bas(Qt::Key_K); // its key-down is swallowed, its character clears nothing more
+    bas(Qt::Key_K);
     EXPECT_EQ(acilislar().size(), 1);
     EXPECT_FALSE(w->tusIslendi);
-    bas(Qt::Key_K);
-    EXPECT_EQ(acilislar().size(), 2);
 
-    // After F10 the next shortcut does nothing, but Esc still acts through its character.
+    // F10 has no command and takes only its own keystroke: the shortcut after it acts, and so does Esc.
     toparla();
     bas(Qt::Key_B);
     ASSERT_FALSE(barkodMenusu()->isHidden());
     bas(Qt::Key_F10);
-    EXPECT_TRUE(w->tusIslendi);
+    EXPECT_FALSE(w->tusIslendi);
     bas(Qt::Key_Escape);
     EXPECT_TRUE(barkodMenusu()->isHidden());
+    bas(Qt::Key_K);
+    EXPECT_EQ(acilislar().size(), 1);
     EXPECT_EQ(m_bitirmeler, 0);
 }
 
@@ -362,7 +393,7 @@ TEST_F(FrmMainKlavye, F2SavesTheSettingsOnlyWhileThePanelIsRaised) {
     w->tab1TopAyarla(frmMain::panelYukari);
     bas(Qt::Key_F2);
     EXPECT_EQ(satirlar(), 31);
-    EXPECT_TRUE(w->tusIslendi);
+    EXPECT_FALSE(w->tusIslendi);
     EXPECT_EQ(m_ui->count(), 0);
     EXPECT_EQ(core::Ayarlar::txtAyar(0), QStringLiteral("Atatürk İlkokulu"));
 }
@@ -565,20 +596,13 @@ TEST_F(FrmMainKlavye, AKeyOpensItsModalWindowOnceAndEscClosesItForGood) {
         SCOPED_TRACE(d.pencere);
         toparla();
         const QString ad = QString::fromLatin1(d.pencere);
-        // Every modal window that opens is counted and closed with Esc, typed into it as the keyboard sends it.
         QStringList acilanlar;
-        QTimer kapatici;
-        kapatici.setInterval(20);
-        QObject::connect(&kapatici, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || !modal->windowHandle()) return;
-            acilanlar << modal->objectName();
-            QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
-        });
-        kapatici.start();
-        QTest::keyClick(w->windowHandle(), d.tus, d.d);
-        QTest::qWait(2000);
-        kapatici.stop();
+        {
+            ModalKapatici kapatici;
+            QTest::keyClick(w->windowHandle(), d.tus, d.d);
+            QTest::qWait(2000);
+            acilanlar = kapatici.acilanlar;
+        }
 
         EXPECT_EQ(acilanlar.join(QLatin1Char(',')), ad);
         QWidget* kayitli = core::Pencereler::varsa(ad);
@@ -591,4 +615,29 @@ TEST_F(FrmMainKlavye, AKeyOpensItsModalWindowOnceAndEscClosesItForGood) {
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(m_bitirmeler, 0);
     }
+}
+
+TEST_F(FrmMainKlavye, AfterAFunctionKeysModalWindowClosesTheNextKeyActs) {
+    // The real windows, opened and closed through the keyboard's road.
+    core::Pencereler::sifirla();
+    core::kullaniciPencereleriniKaydet();
+    katalog::kitapPencereleriniKaydet();
+    dolasim::dolasimPencereleriniKaydet();
+    w = anaPencere();
+    kullaniciOl(true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    toparla();
+    ModalKapatici kapatici;
+    const auto tusla = [&](Qt::Key tus) {
+        odakla();
+        QTest::keyClick(w->windowHandle(), tus);
+        QTest::qWait(300);
+    };
+    tusla(Qt::Key_F3);
+    tusla(Qt::Key_F3);
+    tusla(Qt::Key_F11);
+    tusla(Qt::Key_U);
+    EXPECT_EQ(kapatici.acilanlar, (QStringList{QStringLiteral("frmKitapAra"), QStringLiteral("frmKitapAra"),
+                                               QStringLiteral("frmOdunc"), QStringLiteral("frmUser")}));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(m_bitirmeler, 0);
 }
