@@ -626,6 +626,7 @@ void frmOdunc::temizle() {
         b->hide();
     btnSecileniCikar->setVisible(chkCokluOdunc->isChecked());
     if (sekme == 0) {
+        oduncteGelecek = QDate();
         txtBarkod->clear();
         if (txtSira->text().isEmpty() && !txtSira->hasFocus()) {
             txtSira->setText(kSiraIstemi);

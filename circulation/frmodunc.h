@@ -123,6 +123,9 @@ public:
     QString sonArama;
     QString sonSiraNo;
     QString sonListeBarkod;
+    // The stored due date of the lent copy the lend tab shows (its open loan's gelecek); null while the tab shows
+    // none. Every member lookup keeps the due-date box at it instead of the member's loan-days rule.
+    QDate oduncteGelecek;
 
     // Lists and grids.
     QTableWidget* liste(int n) const { return liste_[n]; }

@@ -166,6 +166,7 @@ void frmOdunc::liste_Click(int Index) {
         btnSureUzat[0]->setVisible(geriAlmaModu && core::Ayarlar::chkSureUzat());
         btnOduncIptal[0]->setVisible(geriAlmaModu);
         if (!geriAlmaModu) {
+            oduncteGelecek = QDate();
             lblUser->setText(core::kullaniciGorunen);
             const QDate bugun = platform::Clock::today();
             cmbDtVerilis->setDate(bugun);
@@ -207,13 +208,13 @@ void frmOdunc::yukle() {
     txtNumara[0]->setText(rs.value(QStringLiteral("numara")).toString());
     lblUser->setText(rs.value(QStringLiteral("veren")).toString());
     const QVariant gelecek = rs.value(QStringLiteral("gelecek"));
-    const QDate getirilecek = gelecek.isNull() ? platform::Clock::today() : gelecek.toDateTime().date();
+    // A copy on loan shows the loan's own due date, which an extension may have moved and by which its late fee
+    // counts; the member lookup keeps it.
+    oduncteGelecek = gelecek.isNull() ? platform::Clock::today() : gelecek.toDateTime().date();
     cmbDtVerilis->setDate(rs.value(QStringLiteral("verilis")).toDateTime().date());
-    btnGoster_Click(1);
-    // The member lookup sets the due date by the member's loan days; a copy on loan shows the loan's own, which an
-    // extension may have moved and by which its late fee counts.
-    cmbDtGelis->setDate(getirilecek);
+    cmbDtGelis->setDate(oduncteGelecek);
     gunHesabi();
+    btnGoster_Click(1);
 }
 
 void frmOdunc::grdUye_Click(int Index) {

@@ -153,6 +153,8 @@ void frmOdunc::uyeAra(int Index) {
     } else if (uyeProfilId[sekme] >= 1) {
         cmbDtGelis->setDate(verilis.addDays(dolasim::oduncGunuAl(false, uyeProfilId[sekme])));
     }
+    // A lent copy on the lend tab keeps its loan's stored due date, whichever road looked the member up again.
+    if (oduncteGelecek.isValid()) cmbDtGelis->setDate(oduncteGelecek);
     gunHesabi();
 
     // 15. The return tab lists the member's open loans.

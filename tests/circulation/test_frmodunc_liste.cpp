@@ -36,6 +36,41 @@ protected:
     QAction* uyeBulucu() { return masa()->cmdBarBul[1]->actions().first(); }
     QString gunSayisi() { return masa()->findChild<QLabel*>(QStringLiteral("lblGunSay"))->text(); }
     static bool gorunurAyari(const QWidget* w) { return !w->isHidden(); }
+
+    // A copy lent on 1 March and extended to 9 April (39 days): no loan-days rule gives that date.
+    struct UzatilmisOdunc {
+        const char* ad;
+        qint32 uye;
+        QString barkod;
+    };
+    const QDate verilis{2024, 3, 1};
+    const QDate uzatilmis{2024, 4, 9};
+    // Three such loans, to a member of the general loan days, one of the profile and a VIP member, and a copy on the
+    // shelf, "504"; then the desk shown and active.
+    QList<UzatilmisOdunc> uzatilmisOdunclerleAc(qint16 profil) {
+        const QList<UzatilmisOdunc> oduncler = {
+            {"genel gün", uyeEkle(QStringLiteral("301")), QStringLiteral("0000000000501")},
+            {"profil", uyeEkle(QStringLiteral("302"), profil), QStringLiteral("0000000000502")},
+            {"VIP", uyeEkle(QStringLiteral("303"), 0, true), QStringLiteral("0000000000503")},
+        };
+        for (const UzatilmisOdunc& d : oduncler) {
+            const qint32 kopya = kopyaEkle(kitapEkle(d.barkod));
+            oduncEkle(kopya, d.uye, uzatilmis);
+            cn.execute(QStringLiteral("update odunc set verilis=? where kodlistId=?"), {verilis, kopya});
+        }
+        kopyaEkle(kitapEkle(QStringLiteral("0000000000504")));
+        masa()->show();
+        masa()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(masa()));
+        return oduncler;
+    }
+    // Types into a box of the desk through its window, as the keyboard does, and presses Enter.
+    void masayaYaz(QLineEdit* kutu, const QString& metin) {
+        kutu->setFocus();
+        kutu->clear();
+        testdestek::pencereyeYaz(masa()->windowHandle(), metin);
+        QTest::keyClick(masa()->windowHandle(), Qt::Key_Return);
+    }
 };
 
 // A desk closed and opened again starts as a fresh one: the commands of the return tab wait for a member, what
@@ -198,38 +233,12 @@ TEST_F(MasaPenceresiTesti, OduncuYuklerkenHataKutusu) {
 // extended loan is due later than its lend date plus the loan days, and the librarian reads the date from the box.
 // A copy on the shelf still gets the general loan days.
 TEST_F(MasaPenceresiTesti, OduncteKitapKayitliGetirilecekTarihiGosterir) {
-    const qint16 profil = profilEkle(30, 1, 5);
-    struct Durum {
-        const char* ad;
-        qint32 uye;
-        QString barkod;
-    };
-    const Durum durumlar[] = {
-        {"genel gün", uyeEkle(QStringLiteral("301")), QStringLiteral("0000000000501")},
-        {"profil", uyeEkle(QStringLiteral("302"), profil), QStringLiteral("0000000000502")},
-        {"VIP", uyeEkle(QStringLiteral("303"), 0, true), QStringLiteral("0000000000503")},
-    };
-    // Lent on 1 March, extended to 9 April (39 days): no rule gives that date.
-    const QDate verilis(2024, 3, 1);
-    const QDate uzatilmis(2024, 4, 9);
-    for (const Durum& d : durumlar) {
-        const qint32 kopya = kopyaEkle(kitapEkle(d.barkod));
-        oduncEkle(kopya, d.uye, uzatilmis);
-        cn.execute(QStringLiteral("update odunc set verilis=? where kodlistId=?"), {verilis, kopya});
-    }
-    kopyaEkle(kitapEkle(QStringLiteral("0000000000504")));
-    masa()->show();
-    masa()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(masa()));
-    QWindow* pencere = masa()->windowHandle();
+    const QList<UzatilmisOdunc> oduncler = uzatilmisOdunclerleAc(profilEkle(30, 1, 5));
     auto kitapYaz = [&](const QString& numara) {
         masa()->tabOdunc->setCurrentIndex(0);
-        masa()->txtBarkod->setFocus();
-        masa()->txtBarkod->clear();
-        testdestek::pencereyeYaz(pencere, numara);
-        QTest::keyClick(pencere, Qt::Key_Return);
+        masayaYaz(masa()->txtBarkod, numara);
     };
-    for (const Durum& d : durumlar) {
+    for (const UzatilmisOdunc& d : oduncler) {
         SCOPED_TRACE(d.ad);
         kitapYaz(d.barkod.right(3));
         ASSERT_TRUE(masa()->geriAlmaModu);
@@ -244,6 +253,54 @@ TEST_F(MasaPenceresiTesti, OduncteKitapKayitliGetirilecekTarihiGosterir) {
     ASSERT_FALSE(masa()->geriAlmaModu);
     EXPECT_EQ(masa()->cmbDtVerilis->date(), dolasimtest::bugun());
     EXPECT_EQ(masa()->cmbDtGelis->date(), dolasimtest::bugun().addDays(15));
+    EXPECT_EQ(ui->count(), 0) << kutular().toStdString();
+}
+
+// Every road that looks the member up again while the lend tab shows a lent copy keeps the loan's stored due date:
+// the member's record edited with F2, a member looked up on the return tab. A copy on the shelf still gets the
+// member's loan-days rule.
+TEST_F(MasaPenceresiTesti, UyeYenidenArandigindaOduncteKitabinKayitliTarihiKalir) {
+    int uyeKaydi = 0;
+    core::Pencereler::kaydet(QStringLiteral("frmUye"), [&] { return new SayanPencere(uyeKaydi); });
+    const qint16 profil = profilEkle(30, 1, 5);
+    const qint32 baskaUye = uyeEkle(QStringLiteral("304"), profil);
+    const QList<UzatilmisOdunc> oduncler = uzatilmisOdunclerleAc(profil);
+    QWindow* pencere = masa()->windowHandle();
+    auto tarihiKayitli = [&] {
+        EXPECT_EQ(masa()->cmbDtVerilis->date(), verilis);
+        EXPECT_EQ(masa()->cmbDtGelis->date(), uzatilmis);
+        EXPECT_EQ(gunSayisi(), QStringLiteral("39\r\nGün"));
+    };
+    for (const UzatilmisOdunc& d : oduncler) {
+        SCOPED_TRACE(d.ad);
+        QTest::keyClick(pencere, Qt::Key_1, Qt::ControlModifier);
+        masayaYaz(masa()->txtBarkod, d.barkod.right(3));
+        ASSERT_TRUE(masa()->geriAlmaModu);
+        ASSERT_EQ(masa()->uyeKayitId[0], d.uye);
+        tarihiKayitli();
+
+        // The member's record edited from the desk: the desk looks the member up again.
+        const int once = uyeKaydi;
+        QTest::keyClick(pencere, Qt::Key_F2);
+        ASSERT_EQ(uyeKaydi, once + 1);
+        EXPECT_EQ(masa()->uyeKayitId[0], d.uye);
+        tarihiKayitli();
+
+        // Another member looked up on the return tab.
+        QTest::keyClick(pencere, Qt::Key_2, Qt::ControlModifier);
+        ASSERT_EQ(masa()->tabOdunc->currentIndex(), 1);
+        masayaYaz(masa()->txtNumara[1], QStringLiteral("304"));
+        ASSERT_EQ(masa()->grdUye(1)->rowCount(), 1);
+        QTest::keyClick(pencere, Qt::Key_1, Qt::ControlModifier);
+        tarihiKayitli();
+    }
+    // A copy on the shelf: today and the general loan days; the member looked up then gets the profile's days.
+    masayaYaz(masa()->txtBarkod, QStringLiteral("504"));
+    ASSERT_FALSE(masa()->geriAlmaModu);
+    EXPECT_EQ(masa()->cmbDtGelis->date(), dolasimtest::bugun().addDays(15));
+    masayaYaz(masa()->txtNumara[0], QStringLiteral("304"));
+    ASSERT_EQ(masa()->uyeKayitId[0], baskaUye);
+    EXPECT_EQ(masa()->cmbDtGelis->date(), dolasimtest::bugun().addDays(30));
     EXPECT_EQ(ui->count(), 0) << kutular().toStdString();
 }
 
