@@ -152,6 +152,10 @@ void frmTopluKitap::formYukle() {
     m_chkBarkodKitap->setChecked(core::Ayarlar::chkBarkodKitap());
 }
 
+QWidget* frmTopluKitap::acilisOdagi() const {
+    return m_txtBarkod;
+}
+
 void frmTopluKitap::ilkHaleGetir() {
     m_liste->bosalt();
     m_lblUyari->hatakapat();

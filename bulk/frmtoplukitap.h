@@ -34,6 +34,8 @@ public:
 protected:
     void formYukle() override;
     void ilkHaleGetir() override;
+    // A number typed or scanned as the window opens lands in the number box, and Enter adds it.
+    QWidget* acilisOdagi() const override;
 
 private:
     // The add itself; database errors reach the caller.

@@ -127,6 +127,10 @@ void frmTopluUye::formYukle() {
     m_chkBarkodUye->setChecked(core::Ayarlar::chkBarkodUye());
 }
 
+QWidget* frmTopluUye::acilisOdagi() const {
+    return m_txtNumara;
+}
+
 void frmTopluUye::ilkHaleGetir() {
     m_liste->bosalt();
     m_lblUyari->hatakapat();

@@ -20,6 +20,8 @@ public:
 protected:
     void formYukle() override;
     void ilkHaleGetir() override;
+    // A number typed or scanned as the window opens lands in the number box, and Enter adds it.
+    QWidget* acilisOdagi() const override;
 
 private:
     void guncelle();

@@ -184,6 +184,10 @@ void TopluSilPenceresi::formYukle() {
     grid();
 }
 
+QWidget* TopluSilPenceresi::acilisOdagi() const {
+    return m_txtBarkod;
+}
+
 void TopluSilPenceresi::ilkHaleGetir() {
     m_txtBarkod->clear();
     m_chkBarkod->setChecked(false);

@@ -60,6 +60,8 @@ protected:
 
     void formYukle() override;
     void ilkHaleGetir() override;
+    // A number typed or scanned as the window opens lands in the number box, and Enter adds it.
+    QWidget* acilisOdagi() const override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:

@@ -83,6 +83,8 @@ void KayitPenceresi::showEvent(QShowEvent* olay) {
     if (!m_yuklendi) {
         m_yuklendi = true;
         formYukle();
+        // Before the window is activated: activation gives the focus to this control.
+        if (QWidget* odak = acilisOdagi(); odak && odak->isEnabled()) odak->setFocus(Qt::OtherFocusReason);
     }
 }
 

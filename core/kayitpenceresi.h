@@ -60,6 +60,9 @@ protected:
     virtual void ilkHaleGetir() = 0;
     // What the window does as it closes, before it is made fresh.
     virtual void kapaniyor() {}
+    // The control that has the focus as the window opens, each time, whatever had it when the window last closed;
+    // none leaves the choice to the toolkit.
+    virtual QWidget* acilisOdagi() const { return nullptr; }
     void showEvent(QShowEvent* olay) override;
     // Esc and Enter are taken by the key filter and never reach the dialog's own handling.
     void keyPressEvent(QKeyEvent* olay) override;
