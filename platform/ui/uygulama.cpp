@@ -1,6 +1,7 @@
 #include "platform/ui/uygulama.h"
 
 #include "platform/ui/acilirpencere.h"
+#include "platform/ui/tarihkutusu.h"
 
 #include <QScopedValueRollback>
 #include <cstdio>
@@ -24,6 +25,8 @@ bool& isleyiciCalisiyor() {
 } // namespace
 
 bool Uygulama::ilet(QObject* alici, QEvent* olay) {
+    // Alt+Down on a date box opens its calendar before any window's key handling sees the key.
+    if (tarihKutusununTusu(alici, olay)) return true;
     const bool acilirin = olay->type() == QEvent::ShortcutOverride && acilirPencereninTusu(alici, olay);
     const bool sonuc = QApplication::notify(alici, olay);
     if (!acilirin || olay->isAccepted()) return sonuc;

@@ -1,5 +1,5 @@
 // A key typed into an open drop-down list, calendar or menu of any window is the pop-up's: Esc closes the pop-up
-// alone, and the window and what it holds stay.
+// alone, and the window and what it holds stay. Alt+Down opens every date box's calendar.
 #include "anapencere_ortam.h"
 #include "core/kayitlipencereler.h"
 #include "mainwindow/tumpencereler.h"
@@ -101,6 +101,13 @@ TEST_F(AcikListe, EscInAnOpenListCalendarOrMenuOfAnyWindowClosesItAlone) {
             QString ne = escIleKapat(w, [tarih] { takvimiAc(tarih); });
             if (ne.isEmpty() && tarih->dateTime() != once) ne = QStringLiteral("tarih değişti");
             sorun(adi, ne);
+            // Alt+Down typed into the box opens the same calendar and steps no date.
+            ne = escIleKapat(w, [tarih, w] {
+                tarih->setFocus();
+                QTest::keyClick(w->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+            });
+            if (ne.isEmpty() && tarih->dateTime() != once) ne = QStringLiteral("tarih değişti");
+            sorun(adi + QStringLiteral(" Alt+Aşağı"), ne);
         }
         for (QMenu* menu : w ? w->findChildren<QMenu*>() : QList<QMenu*>()) {
             if (!w || !w->isVisible()) break;

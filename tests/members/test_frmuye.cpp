@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -618,6 +619,46 @@ TEST_F(AcikSinifListesi, EnterPicksTheItemAndTheFocusStaysInTheBox) {
     EXPECT_EQ(testdestek::kontrolAdi(QApplication::focusWidget()), QStringLiteral("cmbSinif"));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(numara(), QStringLiteral("207"));
+}
+
+// The membership end date of a new member: Alt+Down opens its Turkish calendar and steps no date; Esc closes the
+// calendar alone; the plain Down still steps the day.
+TEST_F(FrmUyeTest, AltDownOnTheEndDateOpensItsCalendarAndKeepsTheDate) {
+    frmUye* w = pencere();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->windowHandle(), Qt::Key_F3);
+    auto* bitis = bul<QDateEdit>(w, QStringLiteral("cmbDtBitis"));
+    ASSERT_TRUE(bitis->isEnabled());
+    bitis->setFocus();
+    bitis->setCurrentSection(QDateTimeEdit::DaySection);
+    const QDate tarih = bitis->date();
+    QTest::keyClick(w->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+    QWidget* takvim = QApplication::activePopupWidget();
+    ASSERT_NE(takvim, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(takvim));
+    EXPECT_EQ(takvim->findChild<QCalendarWidget*>()->locale().monthName(12), QStringLiteral("Aralık"));
+    if (const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS"); !klasor.isEmpty()) {
+        // The window with its open calendar, as they stand on the screen.
+        QPixmap resim(w->frameGeometry().united(takvim->geometry()).size());
+        resim.fill(Qt::darkGray);
+        const QPoint kose = w->frameGeometry().united(takvim->geometry()).topLeft();
+        QPainter p(&resim);
+        p.drawPixmap(w->mapToGlobal(QPoint()) - kose, w->grab());
+        p.drawPixmap(takvim->mapToGlobal(QPoint()) - kose, takvim->grab());
+        p.end();
+        QDir().mkpath(klasor);
+        resim.save(QDir(klasor).filePath(QStringLiteral("frmUye_takvim.png")));
+    }
+    EXPECT_EQ(bitis->date(), tarih);
+    QTest::keyClick(takvim->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->ekleniyor());
+    QTest::keyClick(w->windowHandle(), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(bitis->date(), tarih);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(bitis->date(), tarih.addDays(-1));
 }
 
 TEST_F(FrmUyeTest, Screenshot) {

@@ -1,0 +1,42 @@
+#include "platform/ui/tarihkutusu.h"
+
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+namespace platform {
+
+namespace {
+
+// Opens the calendar as a press on the box's drop-down button does, so that it is placed and filled as then.
+void takvimiAc(QDateTimeEdit* kutu) {
+    QStyleOptionComboBox secenek;
+    secenek.initFrom(kutu);
+    secenek.editable = true;
+    secenek.subControls = QStyle::SC_All;
+    const QPointF dugme =
+        kutu->style()->subControlRect(QStyle::CC_ComboBox, &secenek, QStyle::SC_ComboBoxArrow, kutu).center();
+    QMouseEvent basma(QEvent::MouseButtonPress, dugme, kutu->mapToGlobal(dugme), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(kutu, &basma);
+}
+
+} // namespace
+
+bool tarihKutusununTusu(QObject* alici, QEvent* olay) {
+    if (olay->type() != QEvent::KeyPress) return false;
+    auto* tus = static_cast<QKeyEvent*>(olay);
+    if (tus->key() != Qt::Key_Down && tus->key() != Qt::Key_Up) return false;
+    const Qt::KeyboardModifiers degistirici = tus->modifiers() & ~Qt::KeypadModifier;
+    if (!(degistirici & Qt::AltModifier)) return false;
+    auto* kutu = qobject_cast<QDateTimeEdit*>(alici);
+    if (!kutu || !kutu->calendarPopup()) return false;
+    if (tus->key() == Qt::Key_Down && degistirici == Qt::AltModifier && !kutu->isReadOnly()) takvimiAc(kutu);
+    tus->accept();
+    return true;
+}
+
+} // namespace platform
