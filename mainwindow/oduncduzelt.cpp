@@ -116,8 +116,7 @@ bool iadeGeriAl(const std::optional<OduncSatiri>& satir, const std::function<voi
         kayitYok();
         return false;
     }
-    bool bedelVardi = false;
-    double geriOdenecek = 0;
+    std::optional<double> geriOdenecek; // none when the return had no fee
     try {
         QVariant silinme, verilis;
         {
@@ -155,8 +154,8 @@ bool iadeGeriAl(const std::optional<OduncSatiri>& satir, const std::function<voi
         const QDate gelecek = geriAlinanGelecek(silinme, verilis);
         // The fee is worked out before the writes: its rules may show their own box.
         const dolasim::IadeBedeli bedel = dolasim::iadeGecikmeBedeli(satir->oduncNo, tarihi(silinme));
-        geriOdenecek = iadeGeriAlYaz(*satir, gelecek, core::kullaniciGorunen, bedel);
-        bedelVardi = bedel.tutar != 0;
+        const double odenen = iadeGeriAlYaz(*satir, gelecek, core::kullaniciGorunen, bedel);
+        if (bedel.tutar != 0) geriOdenecek = odenen;
     } catch (const db::DbError&) {
         core::hataGoster(QStringLiteral("FRMMAIN:Geri Al"));
         return false;
@@ -170,9 +169,9 @@ bool iadeGeriAl(const std::optional<OduncSatiri>& satir, const std::function<voi
                     QStringLiteral("Gecikme Bedeli Tahsil Edilip Edilmediğini") + crlf +
                     QStringLiteral("Listeler-Kasa Listesi menüsünden görebilirsiniz.") +
                     // What was collected of the fee is all that is to be paid back; the debt kept the rest.
-                    (bedelVardi ? crlf + QStringLiteral("Geri ödenecek tutar: ") +
-                                      db::jet::format(geriOdenecek, QStringLiteral("#,##0.00 TL")).toString()
-                                : QString()),
+                    (geriOdenecek ? crlf + QStringLiteral("Geri ödenecek tutar: ") +
+                                        db::jet::format(*geriOdenecek, QStringLiteral("#,##0.00 TL")).toString()
+                                  : QString()),
                 Ui::Ok, Ui::Icon::Information);
     return true;
 }

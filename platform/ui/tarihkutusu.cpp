@@ -13,18 +13,22 @@ namespace {
 
 // Opens the calendar as a press on the box's drop-down button does, so that it is placed and filled as then.
 void takvimiAc(QDateTimeEdit* kutu) {
-    QStyleOptionComboBox secenek;
-    secenek.initFrom(kutu);
-    secenek.editable = true;
-    secenek.subControls = QStyle::SC_All;
-    const QPointF dugme =
-        kutu->style()->subControlRect(QStyle::CC_ComboBox, &secenek, QStyle::SC_ComboBoxArrow, kutu).center();
+    const QPointF dugme = takvimDugmesi(kutu).center();
     QMouseEvent basma(QEvent::MouseButtonPress, dugme, kutu->mapToGlobal(dugme), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(kutu, &basma);
 }
 
 } // namespace
+
+QRect takvimDugmesi(const QDateTimeEdit* kutu) {
+    // The box lays itself out as an editable drop-down while it has a calendar.
+    QStyleOptionComboBox secenek;
+    secenek.initFrom(kutu);
+    secenek.editable = true;
+    secenek.subControls = QStyle::SC_All;
+    return kutu->style()->subControlRect(QStyle::CC_ComboBox, &secenek, QStyle::SC_ComboBoxArrow, kutu);
+}
 
 bool tarihKutusununTusu(QObject* alici, QEvent* olay) {
     if (olay->type() != QEvent::KeyPress) return false;

@@ -3,14 +3,13 @@
 #include "anapencere_ortam.h"
 #include "core/kayitlipencereler.h"
 #include "mainwindow/tumpencereler.h"
+#include "platform/ui/tarihkutusu.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 using namespace anapencere_test;
 
@@ -44,12 +43,7 @@ QString denetimAdi(const QWidget* denetim) {
 
 // Opens the calendar of a date box as a click on its arrow does.
 void takvimiAc(QDateTimeEdit* tarih) {
-    QStyleOptionComboBox secenek;
-    secenek.initFrom(tarih);
-    secenek.editable = true;
-    secenek.subControls = QStyle::SC_All;
-    const QRect ok = tarih->style()->subControlRect(QStyle::CC_ComboBox, &secenek, QStyle::SC_ComboBoxArrow, tarih);
-    QTest::mouseClick(tarih, Qt::LeftButton, {}, ok.center());
+    QTest::mouseClick(tarih, Qt::LeftButton, {}, platform::takvimDugmesi(tarih).center());
 }
 
 TEST_F(AcikListe, EscInAnOpenListCalendarOrMenuOfAnyWindowClosesItAlone) {

@@ -8,6 +8,7 @@
 #include "members/uyepencereleri.h"
 #include "platform/ui/uikaydedici.h"
 #include "support/harfdenetimi.h"
+#include "support/laptopresmi.h"
 #include "support/pencereyeyaz.h"
 #include "support/sekmezinciri.h"
 #include "uyeortam.h"
@@ -638,18 +639,7 @@ TEST_F(FrmUyeTest, AltDownOnTheEndDateOpensItsCalendarAndKeepsTheDate) {
     ASSERT_NE(takvim, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(takvim));
     EXPECT_EQ(takvim->findChild<QCalendarWidget*>()->locale().monthName(12), QStringLiteral("Aralık"));
-    if (const QString klasor = qEnvironmentVariable("TARVEX_ARTIFACTS"); !klasor.isEmpty()) {
-        // The window with its open calendar, as they stand on the screen.
-        QPixmap resim(w->frameGeometry().united(takvim->geometry()).size());
-        resim.fill(Qt::darkGray);
-        const QPoint kose = w->frameGeometry().united(takvim->geometry()).topLeft();
-        QPainter p(&resim);
-        p.drawPixmap(w->mapToGlobal(QPoint()) - kose, w->grab());
-        p.drawPixmap(takvim->mapToGlobal(QPoint()) - kose, takvim->grab());
-        p.end();
-        QDir().mkpath(klasor);
-        resim.save(QDir(klasor).filePath(QStringLiteral("frmUye_takvim.png")));
-    }
+    testdestek::laptopResmiKaydet(w, QStringLiteral("frmUye_takvim_1366x768.png"));
     EXPECT_EQ(bitis->date(), tarih);
     QTest::keyClick(takvim->windowHandle(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -1,6 +1,8 @@
 #pragma once
 // A picture of a window as it stands on a librarian's laptop screen: the screen's 1366x768 in dark grey, the
-// window's frame in light grey and the window drawn at its place, saved under the artifacts folder.
+// window's frame in light grey and the window drawn at its place with an open pop-up over it, saved under the
+// artifacts folder.
+#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
@@ -18,6 +20,9 @@ inline void laptopResmiKaydet(QWidget* w, const QString& dosya) {
     QPainter p(&ekran);
     p.fillRect(w->frameGeometry(), Qt::lightGray);
     p.drawPixmap(w->mapToGlobal(QPoint()), w->grab());
+    // An open drop-down list, calendar or menu stands over the window.
+    if (QWidget* acilir = QApplication::activePopupWidget())
+        p.drawPixmap(acilir->mapToGlobal(QPoint()), acilir->grab());
     p.end();
     QDir().mkpath(klasor);
     ekran.save(QDir(klasor).filePath(dosya));
