@@ -1,11 +1,18 @@
 #include "platform/ui/tarihkutusu.h"
 
+#include "platform/clock/clock.h"
+
 #include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -19,6 +26,249 @@ void takvimiAc(QDateTimeEdit* kutu) {
     QCoreApplication::sendEvent(kutu, &basma);
 }
 
+// Alt with Up or Down in a date box with a calendar: Down opens the calendar, and neither steps the date.
+bool altOku(QDateTimeEdit* kutu, QKeyEvent* tus) {
+    if (tus->key() != Qt::Key_Down && tus->key() != Qt::Key_Up) return false;
+    const Qt::KeyboardModifiers degistirici = tus->modifiers() & ~Qt::KeypadModifier;
+    if (!(degistirici & Qt::AltModifier) || !kutu->calendarPopup()) return false;
+    if (tus->key() == Qt::Key_Down && degistirici == Qt::AltModifier && !kutu->isReadOnly()) takvimiAc(kutu);
+    tus->accept();
+    return true;
+}
+
+// The day date's parts in their order: day, month, year, where each stands in the text and how wide it is.
+constexpr int kGun = 0, kAy = 1, kYil = 2;
+constexpr std::array<int, 3> kBolumBasi{0, 3, 6};
+constexpr std::array<int, 3> kBolumBoyu{2, 2, 4};
+constexpr std::array<QDateTimeEdit::Section, 3> kBolumler{QDateTimeEdit::DaySection, QDateTimeEdit::MonthSection,
+                                                          QDateTimeEdit::YearSection};
+constexpr int kMetinBoyu = 10;
+
+// Whether the box takes a day date typed by these rules.
+bool gunTarihi(const QDateTimeEdit* kutu) {
+    return kutu->displayFormat() == QLatin1String("dd.MM.yyyy") && !kutu->isReadOnly() && kutu->isEnabled();
+}
+
+QLineEdit* yaziAlani(const QDateTimeEdit* kutu) {
+    return kutu->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The part the box's cursor is in (the day when it is in none).
+int imlecBolumu(const QDateTimeEdit* kutu) {
+    const auto bulunan = std::find(kBolumler.begin(), kBolumler.end(), kutu->currentSection());
+    return bulunan == kBolumler.end() ? kGun : int(bulunan - kBolumler.begin());
+}
+
+// The typing under way. Only the box with the focus is typed into, so one is enough.
+struct Yazim {
+    QPointer<QDateTimeEdit> kutu; // the box typed into; none between typings
+    int bolum = kGun;             // the part typed into
+    QString tampon;               // the digits typed into it so far
+    bool yaziliyor = false;       // the part shows the digits typed, not the date's own
+    bool ilerledi = false;        // the last digit finished a part and moved on
+    int gun = 1;                  // the day typed, kept whole while the month and the year are typed after it
+    QString metin;                // the text the box was left showing, to notice a date set from elsewhere
+};
+
+Yazim& yazim() {
+    static Yazim y;
+    return y;
+}
+
+// Whether y still speaks of what kutu shows: nothing set its date from elsewhere since.
+bool gecerli(const Yazim& y, const QDateTimeEdit* kutu) {
+    const QLineEdit* alan = yaziAlani(kutu);
+    return y.kutu == kutu && alan && alan->text() == y.metin;
+}
+
+// Shows the box's date with the part typed into selected, and, while a part is being typed, the digits typed in
+// its place.
+void goster(Yazim& y) {
+    QDateTimeEdit* kutu = y.kutu;
+    QLineEdit* alan = yaziAlani(kutu);
+    kutu->setDate(kutu->date()); // the box's own text of its date, should typed digits stand in it
+    if (alan->text().size() != kMetinBoyu) {
+        // The special value: no parts to show.
+        y.yaziliyor = false;
+        y.tampon.clear();
+        y.metin = alan->text();
+        return;
+    }
+    kutu->setSelectedSection(kBolumler.at(y.bolum));
+    if (y.yaziliyor) {
+        QString metin = alan->text();
+        metin.replace(kBolumBasi.at(y.bolum), kBolumBoyu.at(y.bolum),
+                      y.tampon.leftJustified(kBolumBoyu.at(y.bolum), u'_'));
+        // The box itself keeps its date: the digits are shown, not yet read.
+        const QSignalBlocker sessiz(alan);
+        alan->setText(metin);
+        alan->setSelection(kBolumBasi.at(y.bolum), kBolumBoyu.at(y.bolum));
+    }
+    y.metin = alan->text();
+}
+
+// The typing in kutu, begun afresh when there is none or the box's date was set from elsewhere since.
+Yazim& yazimi(QDateTimeEdit* kutu) {
+    Yazim& y = yazim();
+    if (gecerli(y, kutu)) return y;
+    y = Yazim{};
+    y.kutu = kutu;
+    if (!kutu->specialValueText().isEmpty() && kutu->date() == kutu->minimumDate()) {
+        // An empty box: the date is typed over today's.
+        kutu->setDate(std::clamp(Clock::today(), kutu->minimumDate(), kutu->maximumDate()));
+        kutu->setSelectedSection(QDateTimeEdit::DaySection);
+        y.bolum = kGun;
+    } else {
+        y.bolum = imlecBolumu(kutu);
+    }
+    y.gun = kutu->date().day();
+    y.metin = yaziAlani(kutu)->text();
+    return y;
+}
+
+// Sets the part typed into to deger, with the other parts as the box holds them. A day past the end of the month
+// gives the month's last day; the date stays within the box's range.
+void uygula(Yazim& y, int deger) {
+    QDateTimeEdit* kutu = y.kutu;
+    int yil = kutu->date().year();
+    int ay = kutu->date().month();
+    if (y.bolum == kGun)
+        y.gun = std::clamp(deger, 1, 31);
+    else if (y.bolum == kAy)
+        ay = std::clamp(deger, 1, 12);
+    else
+        yil = std::max(deger, 1);
+    const QDate tarih(yil, ay, std::min(y.gun, QDate(yil, ay, 1).daysInMonth()));
+    kutu->setDate(std::clamp(tarih, kutu->minimumDate(), kutu->maximumDate()));
+}
+
+// Ends the part being typed: a day or a month as it stands, a year that is not whole dropped.
+void bolumuBitir(Yazim& y) {
+    if (!y.yaziliyor) return;
+    y.yaziliyor = false;
+    const int deger = y.tampon.toInt();
+    y.tampon.clear();
+    if (y.bolum != kYil && deger >= 1) uygula(y, deger);
+}
+
+// Ends what is being typed in kutu, as another key, a click or leaving the box does.
+void bitir(QDateTimeEdit* kutu) {
+    Yazim& y = yazim();
+    if (y.kutu != kutu) return;
+    if (!gecerli(y, kutu)) {
+        y = Yazim{};
+        return;
+    }
+    y.ilerledi = false;
+    if (!y.yaziliyor) return;
+    bolumuBitir(y);
+    goster(y);
+}
+
+void rakamYaz(QDateTimeEdit* kutu, QChar rakam) {
+    Yazim& y = yazimi(kutu);
+    if (!y.yaziliyor) {
+        y.bolum = imlecBolumu(kutu);
+        y.tampon.clear();
+        y.yaziliyor = true;
+    }
+    y.tampon += rakam;
+    const int deger = y.tampon.toInt();
+    const int boy = int(y.tampon.size());
+    // A day from 4 and a month from 2 take no second digit.
+    const bool tamam = y.bolum == kYil ? boy == kBolumBoyu.at(kYil) : boy == 2 || deger > (y.bolum == kGun ? 3 : 1);
+    y.ilerledi = tamam;
+    if (tamam) {
+        y.yaziliyor = false;
+        y.tampon.clear();
+        uygula(y, deger);
+        if (y.bolum != kYil) ++y.bolum;
+    }
+    goster(y);
+}
+
+void ayiriciYaz(QDateTimeEdit* kutu) {
+    Yazim& y = yazimi(kutu);
+    if (y.ilerledi) {
+        // The part was finished by its digits and has moved on already.
+        y.ilerledi = false;
+        return;
+    }
+    if (y.yaziliyor && y.bolum == kYil) return; // a year is typed in four digits
+    if (!y.yaziliyor) y.bolum = imlecBolumu(kutu);
+    bolumuBitir(y);
+    if (y.bolum != kYil) ++y.bolum;
+    goster(y);
+}
+
+void silmeYaz(QDateTimeEdit* kutu, bool geri) {
+    Yazim& y = yazimi(kutu);
+    y.ilerledi = false;
+    if (!y.yaziliyor) {
+        y.bolum = imlecBolumu(kutu);
+        y.yaziliyor = true;
+        y.tampon.clear();
+    } else if (geri) {
+        y.tampon.chop(1);
+    } else {
+        y.tampon.clear();
+    }
+    goster(y);
+}
+
+enum class Yazi { Yok, Rakam, Ayirici, Geri, Sil };
+
+// What a key types into a day date.
+Yazi yazisi(const QKeyEvent* tus) {
+    if (tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return Yazi::Yok;
+    if (tus->key() == Qt::Key_Backspace) return Yazi::Geri;
+    if (tus->key() == Qt::Key_Delete) return Yazi::Sil;
+    const QString metin = tus->text();
+    if (metin.size() != 1) return Yazi::Yok;
+    const QChar c = metin.front();
+    if (c >= u'0' && c <= u'9') return Yazi::Rakam;
+    if (c == u'.' || c == u'/' || c == u'-') return Yazi::Ayirici;
+    return Yazi::Yok;
+}
+
+bool tusOku(QDateTimeEdit* kutu, QKeyEvent* tus) {
+    if (tus->type() == QEvent::KeyPress && altOku(kutu, tus)) return true;
+    if (!gunTarihi(kutu)) return false;
+    if (tus->type() == QEvent::KeyPress && (tus->key() == Qt::Key_Tab || tus->key() == Qt::Key_Backtab) &&
+        !(tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Tab leaves the box from any part: the toolkit's Tab would walk the parts first, and leaves from the last
+        // one the way it goes.
+        bitir(kutu);
+        const bool geri = tus->key() == Qt::Key_Backtab || (tus->modifiers() & Qt::ShiftModifier);
+        kutu->setCurrentSection(geri ? QDateTimeEdit::DaySection : QDateTimeEdit::YearSection);
+        return false;
+    }
+    const Yazi yazi = yazisi(tus);
+    if (yazi == Yazi::Yok) {
+        // Any other key acts on the date as the box shows it.
+        bitir(kutu);
+        return false;
+    }
+    // A typing key is the box's own, as any text box's: the toolkit tells the shortcuts so.
+    if (tus->type() != QEvent::KeyPress) return false;
+    switch (yazi) {
+    case Yazi::Rakam:
+        rakamYaz(kutu, tus->text().front());
+        break;
+    case Yazi::Ayirici:
+        ayiriciYaz(kutu);
+        break;
+    case Yazi::Geri:
+        silmeYaz(kutu, true);
+        break;
+    default:
+        silmeYaz(kutu, false);
+        break;
+    }
+    tus->accept();
+    return true;
+}
+
 } // namespace
 
 QRect takvimDugmesi(const QDateTimeEdit* kutu) {
@@ -30,17 +280,53 @@ QRect takvimDugmesi(const QDateTimeEdit* kutu) {
     return kutu->style()->subControlRect(QStyle::CC_ComboBox, &secenek, QStyle::SC_ComboBoxArrow, kutu);
 }
 
-bool tarihKutusununTusu(QObject* alici, QEvent* olay) {
-    if (olay->type() != QEvent::KeyPress) return false;
-    auto* tus = static_cast<QKeyEvent*>(olay);
-    if (tus->key() != Qt::Key_Down && tus->key() != Qt::Key_Up) return false;
-    const Qt::KeyboardModifiers degistirici = tus->modifiers() & ~Qt::KeypadModifier;
-    if (!(degistirici & Qt::AltModifier)) return false;
-    auto* kutu = qobject_cast<QDateTimeEdit*>(alici);
-    if (!kutu || !kutu->calendarPopup()) return false;
-    if (tus->key() == Qt::Key_Down && degistirici == Qt::AltModifier && !kutu->isReadOnly()) takvimiAc(kutu);
-    tus->accept();
-    return true;
+bool tarihKutusununOlayi(QObject* alici, QEvent* olay, TarihKutusuSonrasi& sonra) {
+    switch (olay->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
+        auto* kutu = qobject_cast<QDateTimeEdit*>(alici);
+        return kutu && tusOku(kutu, static_cast<QKeyEvent*>(olay));
+    }
+    case QEvent::FocusOut: {
+        auto* kutu = qobject_cast<QDateTimeEdit*>(alici);
+        if (kutu && yazim().kutu == kutu) {
+            bitir(kutu);
+            yazim() = Yazim{};
+        }
+        return false;
+    }
+    case QEvent::FocusIn: {
+        auto* kutu = qobject_cast<QDateTimeEdit*>(alici);
+        const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
+        if (kutu && gunTarihi(kutu) && (neden == Qt::TabFocusReason || neden == Qt::BacktabFocusReason)) {
+            sonra.kutu = kutu;
+            sonra.gun = true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        auto* alan = qobject_cast<QLineEdit*>(alici);
+        auto* kutu = alan ? qobject_cast<QDateTimeEdit*>(alan->parent()) : nullptr;
+        if (!kutu || !gunTarihi(kutu) || static_cast<QMouseEvent*>(olay)->button() != Qt::LeftButton) return false;
+        if (olay->type() == QEvent::MouseButtonPress) bitir(kutu);
+        sonra.kutu = kutu;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void tarihKutusununBolumunuSec(const TarihKutusuSonrasi& sonra) {
+    QDateTimeEdit* kutu = sonra.kutu;
+    if (!kutu || !gunTarihi(kutu)) return;
+    const QLineEdit* alan = yaziAlani(kutu);
+    if (!alan || alan->text().size() != kMetinBoyu) return;
+    kutu->setSelectedSection(sonra.gun ? QDateTimeEdit::DaySection : kBolumler.at(imlecBolumu(kutu)));
+    Yazim& y = yazim();
+    if (y.kutu == kutu) y.metin = alan->text();
 }
 
 } // namespace platform

@@ -25,10 +25,12 @@ bool& isleyiciCalisiyor() {
 } // namespace
 
 bool Uygulama::ilet(QObject* alici, QEvent* olay) {
-    // Alt+Down on a date box opens its calendar before any window's key handling sees the key.
-    if (tarihKutusununTusu(alici, olay)) return true;
+    // A date box's keys (Alt+Down, a date typed) act before any window's key handling sees them.
+    TarihKutusuSonrasi tarihKutusu;
+    if (tarihKutusununOlayi(alici, olay, tarihKutusu)) return true;
     const bool acilirin = olay->type() == QEvent::ShortcutOverride && acilirPencereninTusu(alici, olay);
     const bool sonuc = QApplication::notify(alici, olay);
+    if (!tarihKutusu.kutu.isNull()) tarihKutusununBolumunuSec(tarihKutusu);
     if (!acilirin || olay->isAccepted()) return sonuc;
     // No control of the pop-up asked for the key ahead of the shortcuts: it asks for it here, so that the key reaches
     // the pop-up as a press and no shortcut of the window under it acts (a window's Esc button would close the

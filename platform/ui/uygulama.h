@@ -6,8 +6,8 @@
 // is at work (an event of the box's own loop, a repeating timer or paint) is written there only.
 // Without a handler the exception goes on as it would from a plain QApplication.
 // A key typed into an open pop-up (a drop-down's list, a calendar, a menu) is the pop-up's: no shortcut of the window
-// under it acts on the key (platform/ui/acilirpencere.h). Alt+Down opens a date box's calendar and Alt+Up and
-// Alt+Down never step its date (platform/ui/tarihkutusu.h).
+// under it acts on the key (platform/ui/acilirpencere.h). A date box takes a date typed as people write it, with a
+// part always selected, and Alt+Down opens its calendar (platform/ui/tarihkutusu.h).
 #include <QApplication>
 #include <exception>
 #include <functional>

@@ -1,9 +1,12 @@
 // A key typed into an open drop-down list, calendar or menu of any window is the pop-up's: Esc closes the pop-up
-// alone, and the window and what it holds stay. Alt+Down opens every date box's calendar.
+// alone, and the window and what it holds stay. Alt+Down opens every date box's calendar, and a day date typed into
+// it is the date typed.
 #include "anapencere_ortam.h"
 #include "core/kayitlipencereler.h"
 #include "mainwindow/tumpencereler.h"
 #include "platform/ui/tarihkutusu.h"
+#include "support/pencereyeyaz.h"
+#include "support/tarihyazimi.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -55,6 +58,7 @@ TEST_F(AcikListe, EscInAnOpenListCalendarOrMenuOfAnyWindowClosesItAlone) {
     int kutular = 0;
     int takvimler = 0;
     int menuler = 0;
+    int yazilanlar = 0;
     for (const QString& ad : core::kayitliPencereler()) {
         // A window may close and delete itself on a key it took.
         const QPointer<QWidget> w = core::Pencereler::pencere(ad);
@@ -102,6 +106,20 @@ TEST_F(AcikListe, EscInAnOpenListCalendarOrMenuOfAnyWindowClosesItAlone) {
             });
             if (ne.isEmpty() && tarih->dateTime() != once) ne = QStringLiteral("tarih değişti");
             sorun(adi + QStringLiteral(" Alt+Aşağı"), ne);
+            // A day date typed into the box, its day clicked, gives the date that setting it gives: the date typed,
+            // within the box's range, unless the window's own rule puts another there (a period of today).
+            if (tarih->displayFormat() != QLatin1String("dd.MM.yyyy")) continue;
+            tarih->setDate(QDate(2027, 2, 20));
+            const QDate beklenen = tarih->date();
+            if (beklenen == QDate(2027, 2, 20)) ++yazilanlar;
+            tarih->setDate(once.date());
+            testdestek::tarihBolumuneTikla(tarih, 0);
+            if (QApplication::focusWidget() != tarih) {
+                sorun(adi, QStringLiteral("tıklanınca odak almadı"));
+                continue;
+            }
+            testdestek::pencereyeYaz(w->windowHandle(), QStringLiteral("20.02.2027"));
+            if (tarih->date() != beklenen) sorun(adi, QStringLiteral("yazılan tarih ") + tarih->date().toString());
         }
         for (QMenu* menu : w ? w->findChildren<QMenu*>() : QList<QMenu*>()) {
             if (!w || !w->isVisible()) break;
@@ -119,6 +137,7 @@ TEST_F(AcikListe, EscInAnOpenListCalendarOrMenuOfAnyWindowClosesItAlone) {
     EXPECT_GT(kutular, 20);
     EXPECT_GT(takvimler, 0);
     EXPECT_GT(menuler, 0);
+    EXPECT_GT(yazilanlar, 3);
     EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join(u'\n').toStdString();
 }
 

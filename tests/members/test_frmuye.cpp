@@ -11,6 +11,7 @@
 #include "support/laptopresmi.h"
 #include "support/pencereyeyaz.h"
 #include "support/sekmezinciri.h"
+#include "support/tarihyazimi.h"
 #include "uyeortam.h"
 
 #include <QAction>
@@ -622,14 +623,20 @@ TEST_F(AcikSinifListesi, EnterPicksTheItemAndTheFocusStaysInTheBox) {
     EXPECT_EQ(numara(), QStringLiteral("207"));
 }
 
+// The end date box of a new member, after F3 pressed through the window.
+QDateEdit* yeniUyeninBitisi(frmUye* w) {
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->windowHandle(), Qt::Key_F3);
+    return w->findChild<QDateEdit*>(QStringLiteral("cmbDtBitis"));
+}
+
 // The membership end date of a new member: Alt+Down opens its Turkish calendar and steps no date; Esc closes the
 // calendar alone; the plain Down still steps the day.
 TEST_F(FrmUyeTest, AltDownOnTheEndDateOpensItsCalendarAndKeepsTheDate) {
     frmUye* w = pencere();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTest::keyClick(w->windowHandle(), Qt::Key_F3);
-    auto* bitis = bul<QDateEdit>(w, QStringLiteral("cmbDtBitis"));
+    QDateEdit* bitis = yeniUyeninBitisi(w);
+    ASSERT_NE(bitis, nullptr);
     ASSERT_TRUE(bitis->isEnabled());
     bitis->setFocus();
     bitis->setCurrentSection(QDateTimeEdit::DaySection);
@@ -649,6 +656,19 @@ TEST_F(FrmUyeTest, AltDownOnTheEndDateOpensItsCalendarAndKeepsTheDate) {
     EXPECT_EQ(bitis->date(), tarih);
     QTest::keyClick(w->windowHandle(), Qt::Key_Down);
     EXPECT_EQ(bitis->date(), tarih.addDays(-1));
+}
+
+// The end date of membership, typed as a librarian types it, or a part clicked and typed: the date typed.
+TEST_F(FrmUyeTest, AnEndDateTypedWithDotsOrAPartClickedAndTypedIsTheDateTyped) {
+    frmUye* w = pencere();
+    QDateEdit* bitis = yeniUyeninBitisi(w);
+    ASSERT_NE(bitis, nullptr);
+    ASSERT_TRUE(bitis->isEnabled());
+    EXPECT_EQ(testdestek::tarihYazimlariniDene(bitis), "");
+    // The empty box of a member without an end date takes the date typed.
+    bitis->setDate(bitis->minimumDate());
+    EXPECT_EQ(testdestek::tablaYaz(bitis, QStringLiteral("20.02.2027"), QDate(2027, 2, 20)), "");
+    testdestek::laptopResmiKaydet(w, QStringLiteral("frmUye_bitis_yazildi.png"));
 }
 
 TEST_F(FrmUyeTest, Screenshot) {

@@ -1,13 +1,21 @@
 // A date box with a calendar is a drop-down to the keyboard: Alt+Down opens its calendar, Alt+Up and Alt+Down never
-// step the date, and the plain arrows still do. Keys go through the window, as the keyboard sends them.
+// step the date, and the plain arrows still do. A day date is typed as people write it. Keys and clicks go through
+// the window, as the keyboard and the mouse send them.
+#include "platform/clock/clock.h"
+#include "support/laptopresmi.h"
+#include "support/pencereyeyaz.h"
+#include "support/tarihyazimi.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -15,11 +23,14 @@ class TarihKutusu : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* duzen = new QVBoxLayout(&pencere);
+        once = new QLineEdit(&pencere);
+        duzen->addWidget(once);
         kutu = new QDateEdit(QDate(2026, 12, 15), &pencere);
         kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         kutu->setCalendarPopup(true);
         duzen->addWidget(kutu);
-        duzen->addWidget(new QDateEdit(&pencere));
+        sonra = new QDateEdit(&pencere);
+        duzen->addWidget(sonra);
         pencere.show();
         pencere.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
@@ -31,8 +42,12 @@ protected:
     }
     void bas(Qt::Key tus, Qt::KeyboardModifiers d = Qt::NoModifier) { QTest::keyClick(pencere.windowHandle(), tus, d); }
 
+    QString gosterilen() const { return testdestek::tarihAlani(kutu)->text(); }
+
     QDialog pencere;
+    QLineEdit* once = nullptr;
     QDateEdit* kutu = nullptr;
+    QDateEdit* sonra = nullptr;
 };
 
 } // namespace
@@ -78,4 +93,113 @@ TEST_F(TarihKutusu, AReadOnlyDateBoxOpensNothingAndKeepsItsDate) {
     bas(Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(kutu->date(), QDate(2026, 12, 15));
+}
+
+// Dates typed as librarians write them, into a box entered with Tab and left with Tab: the box then holds the date
+// and shows exactly it.
+TEST_F(TarihKutusu, ADateTypedAfterTabIsTheDateTyped) {
+    std::vector<testdestek::TarihYazimi> durumlar(std::begin(testdestek::kTarihYazimlari),
+                                                  std::end(testdestek::kTarihYazimlari));
+    durumlar.insert(
+        durumlar.end(),
+        {
+            {"1.1.2027", QDate(2027, 1, 1)},
+            {"20/02/2027", QDate(2027, 2, 20)},
+            {"20-02-2027", QDate(2027, 2, 20)},
+            // A day past the month's end is the month's last day, and is kept whole while the month and year follow.
+            {"29.02.2028", QDate(2028, 2, 29)},
+            {"31.12.2027", QDate(2027, 12, 31)},
+            // A box left half-typed: the day and the month as they stand, a year that is not whole dropped.
+            {"2", QDate(2024, 3, 2)},
+            {"20.1", QDate(2024, 1, 20)},
+            {"20.02.20", QDate(2024, 2, 20)},
+        });
+    for (const testdestek::TarihYazimi& d : durumlar) {
+        kutu->setDate(QDate(2024, 3, 30));
+        EXPECT_EQ(testdestek::tablaYaz(kutu, QString::fromLatin1(d.yazilan), d.beklenen), "") << d.yazilan;
+    }
+}
+
+// While a part is typed it shows the digits typed; the date takes each part as it is finished.
+TEST_F(TarihKutusu, APartBeingTypedShowsItsDigitsAndTheDateTakesFinishedParts) {
+    kutu->setDate(QDate(2024, 3, 30));
+    once->setFocus();
+    bas(Qt::Key_Tab);
+    testdestek::pencereyeYaz(pencere.windowHandle(), QStringLiteral("1"));
+    EXPECT_EQ(gosterilen(), QStringLiteral("1_.03.2024"));
+    EXPECT_EQ(kutu->date(), QDate(2024, 3, 30));
+    testdestek::pencereyeYaz(pencere.windowHandle(), QStringLiteral("5.02.20"));
+    EXPECT_EQ(gosterilen(), QStringLiteral("15.02.20__"));
+    testdestek::laptopResmiKaydet(&pencere, QStringLiteral("tarihkutusu_yil_yaziliyor.png"));
+    EXPECT_EQ(kutu->date(), QDate(2024, 2, 15));
+    bas(Qt::Key_Backspace);
+    EXPECT_EQ(gosterilen(), QStringLiteral("15.02.2___"));
+    testdestek::pencereyeYaz(pencere.windowHandle(), QStringLiteral("126"));
+    EXPECT_EQ(gosterilen(), QStringLiteral("15.02.2126"));
+    EXPECT_EQ(kutu->date(), QDate(2126, 2, 15));
+    // The year stays selected: typing again replaces it.
+    testdestek::pencereyeYaz(pencere.windowHandle(), QStringLiteral("2027"));
+    EXPECT_EQ(kutu->date(), QDate(2027, 2, 15));
+    // Up and Down step the selected part, as before.
+    bas(Qt::Key_Up);
+    EXPECT_EQ(kutu->date(), QDate(2028, 2, 15));
+}
+
+// Entered with Shift+Tab, or clicked on a part, the box selects a part, and digits typed replace it.
+TEST_F(TarihKutusu, ShiftTabSelectsTheDayAndAClickThePartUnderThePointer) {
+    kutu->setDate(QDate(2024, 3, 30));
+    sonra->setFocus();
+    bas(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), kutu);
+    EXPECT_EQ(kutu->currentSection(), QDateTimeEdit::DaySection);
+    testdestek::pencereyeYaz(pencere.windowHandle(), QStringLiteral("20.02.2027"));
+    EXPECT_EQ(kutu->date(), QDate(2027, 2, 20));
+    // Shift+Tab leaves the box from its year as Tab does from its day: the parts are not walked.
+    bas(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), once);
+    testdestek::tarihBolumuneTikla(kutu, 0);
+    bas(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), sonra);
+
+    struct Durum {
+        int bolum;
+        const char* yazilan;
+        QDate beklenen;
+    };
+    const Durum durumlar[] = {
+        {0, "12", QDate(2024, 3, 12)}, {0, "7", QDate(2024, 3, 7)},     {1, "11", QDate(2024, 11, 30)},
+        {1, "2", QDate(2024, 2, 29)},  {2, "2025", QDate(2025, 3, 30)},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        kutu->setDate(QDate(2024, 3, 30));
+        // Clicked from another box, and clicked again once in it.
+        once->setFocus();
+        for (int tik = 0; tik < 2; ++tik) {
+            testdestek::tarihBolumuneTikla(kutu, d.bolum);
+            ASSERT_EQ(QApplication::focusWidget(), kutu);
+            EXPECT_EQ(testdestek::tarihAlani(kutu)->selectedText().size(), d.bolum == 2 ? 4 : 2);
+        }
+        testdestek::pencereyeYaz(pencere.windowHandle(), QString::fromLatin1(d.yazilan));
+        bas(Qt::Key_Tab);
+        EXPECT_EQ(kutu->date(), d.beklenen);
+        EXPECT_EQ(gosterilen(), d.beklenen.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+}
+
+// A box whose special value stands for no date takes a typed date over today's; a read-only box takes nothing.
+TEST_F(TarihKutusu, AnEmptyBoxTakesATypedDateAndAReadOnlyBoxNothing) {
+    platform::Clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+    kutu->setMinimumDate(QDate(1899, 12, 30));
+    kutu->setSpecialValueText(QStringLiteral(" "));
+    kutu->setDate(kutu->minimumDate());
+    EXPECT_EQ(testdestek::tablaYaz(kutu, QStringLiteral("20.02.2027"), QDate(2027, 2, 20)), "");
+    kutu->setDate(kutu->minimumDate());
+    EXPECT_EQ(testdestek::tablaYaz(kutu, QStringLiteral("9"), QDate(2026, 12, 9)), "");
+    platform::Clock::reset();
+
+    kutu->setSpecialValueText(QString());
+    kutu->setDate(QDate(2024, 3, 30));
+    kutu->setReadOnly(true);
+    EXPECT_EQ(testdestek::tablaYaz(kutu, QStringLiteral("20.02.2027"), QDate(2024, 3, 30)), "");
 }
