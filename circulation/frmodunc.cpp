@@ -527,8 +527,8 @@ void frmOdunc::ilkHaleGetir() {
         uyeKayitBorcu[n] = 0;
         uyeVip[n] = false;
         imgFoto[n]->clear();
-        txtNumara[n]->setText(kUyeIstemi);
-        isaretciYaz(txtNumara[n], kUyeIstemi, false);
+        txtNumara[n]->clear();
+        istemiAyarla(txtNumara[n]);
     }
     seciliKodlistId = 0;
     seciliOduncId = 0;
@@ -628,13 +628,10 @@ void frmOdunc::temizle() {
     if (sekme == 0) {
         oduncteGelecek = QDate();
         txtBarkod->clear();
-        if (txtSira->text().isEmpty() && !txtSira->hasFocus()) {
-            txtSira->setText(kSiraIstemi);
-            isaretciYaz(txtSira, kSiraIstemi, false);
-        }
+        istemiAyarla(txtSira);
     }
-    txtNumara[sekme]->setText(kUyeIstemi);
-    isaretciYaz(txtNumara[sekme], kUyeIstemi, false);
+    txtNumara[sekme]->clear();
+    istemiAyarla(txtNumara[sekme]);
     lblGecikme[1]->clear();
     lblGecikme[1]->setProperty("Tag", QString());
     lblUser->setText(core::kullaniciGorunen);
@@ -667,32 +664,25 @@ bool frmOdunc::eventFilter(QObject* nesne, QEvent* olay) {
     case QEvent::FocusIn:
         if (nesne == txtSira) {
             varsayilanYap(btnGoster[0], true);
-            if (txtSira->text() == kSiraIstemi) txtSira->clear();
-            isaretciYaz(txtSira, kSiraIstemi, true);
+            istemiAyarla(txtSira);
         } else if (nesne == txtBarkod) {
             varsayilanYap(btnGoster[0], true);
         } else {
-            for (int i = 0; i < 2; ++i) {
-                if (nesne != txtNumara[i]) continue;
-                varsayilanYap(btnGoster[i + 1], true);
-                if (txtNumara[i]->text() == kUyeIstemi) txtNumara[i]->clear();
-                isaretciYaz(txtNumara[i], kUyeIstemi, true);
-            }
+            for (int i = 0; i < 2; ++i)
+                if (nesne == txtNumara[i]) numaraOdakAldi(i);
         }
         break;
     case QEvent::FocusOut:
         if (nesne == txtSira) {
             varsayilanYap(btnGoster[0], false);
-            if (txtSira->text().isEmpty()) txtSira->setText(kSiraIstemi);
-            isaretciYaz(txtSira, kSiraIstemi, false);
+            istemiAyarla(txtSira);
         } else if (nesne == txtBarkod) {
             varsayilanYap(btnGoster[0], false);
         } else {
             for (int i = 0; i < 2; ++i) {
                 if (nesne != txtNumara[i]) continue;
                 varsayilanYap(btnGoster[i + 1], false);
-                if (txtNumara[i]->text().isEmpty()) txtNumara[i]->setText(kUyeIstemi);
-                isaretciYaz(txtNumara[i], kUyeIstemi, false);
+                istemiAyarla(txtNumara[i]);
             }
         }
         break;
@@ -790,11 +780,27 @@ void frmOdunc::varsayilanYap(QPushButton* dugme, bool varsayilan) {
     dugme->setDefault(varsayilan);
 }
 
-void frmOdunc::isaretciYaz(QLineEdit* kutu, const QString& istem, bool odakta) {
+// Whether a box has the focus is the application's word: a box whose window is not active, or that a modal box
+// stands over, shows its prompt until the focus comes back into it.
+void frmOdunc::istemiAyarla(QLineEdit* kutu) {
+    const QString& istem = istemi(kutu);
+    const bool odakta = kutu->hasFocus();
+    if (odakta && kutu->text() == istem)
+        kutu->clear();
+    else if (!odakta && kutu->text().isEmpty())
+        kutu->setText(istem);
     QPalette renkler = kutu->palette();
     const bool gri = !odakta && kutu->text() == istem;
     renkler.setColor(QPalette::Text, gri ? QColor(192, 192, 192) : palette().color(QPalette::WindowText));
     kutu->setPalette(renkler);
+}
+
+const QString& frmOdunc::istemi(const QLineEdit* kutu) const {
+    return kutu == txtSira ? kSiraIstemi : kUyeIstemi;
+}
+
+QString frmOdunc::yazilan(const QLineEdit* kutu) const {
+    return kutu->text() == istemi(kutu) ? QString() : kutu->text();
 }
 
 void frmOdunc::txtNumara_Change() {

@@ -199,7 +199,13 @@ private:
     // The desk's keys: what the key did (core/tusonizleme.h).
     core::TusSonucu tusIsle(QKeyEvent* olay);
     void varsayilanYap(QPushButton* dugme, bool varsayilan);
-    void isaretciYaz(QLineEdit* kutu, const QString& istem, bool odakta);
+    // The one rule of the prompts of the copy box and the member boxes, run wherever a prompt may come or go: a box
+    // with the focus holds no prompt and shows its text in the normal colour, ready for typing; an empty box
+    // without the focus shows its prompt in light grey. Typed text stays as it is.
+    void istemiAyarla(QLineEdit* kutu);
+    // The prompt of such a box, and what is typed in it: empty while it holds only its prompt.
+    const QString& istemi(const QLineEdit* kutu) const;
+    QString yazilan(const QLineEdit* kutu) const;
     void txtNumara_Change();
     void onayDugmeleriniAyarla(int sekme);
     void fotoYukle(int sekme, qint32 uyeId);
@@ -207,7 +213,6 @@ private:
 
     // Book lookup (frmodunc_kitap.cpp).
     void kitapAra();
-    bool kitapKutusuIstemde() const;
 
     // Member lookup (frmodunc_uye.cpp).
     void uyeAra(int Index);

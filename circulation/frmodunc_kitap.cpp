@@ -46,24 +46,21 @@ void frmOdunc::btnGoster_Click(int Index) {
     }
 }
 
-bool frmOdunc::kitapKutusuIstemde() const {
-    return txtSira->text().isEmpty() || txtSira->text() == kSiraIstemi;
-}
-
 void frmOdunc::kitapAra() {
     const bool coklu = chkCokluOdunc->isChecked();
     // 1. Nothing typed.
-    if (kodlistId == QLatin1String("-1") && txtBarkod->text().isEmpty() && kitapKutusuIstemde()) {
+    if (kodlistId == QLatin1String("-1") && txtBarkod->text().isEmpty() && yazilan(txtSira).isEmpty()) {
         uyar(QStringLiteral("Lütfen Kitap Barkod veya Sıra numaralarından en az birini yazınız"));
         return;
     }
     // 2. A multi-lend list leaves return mode before the next book.
     if (coklu && veriSatirlari(0) > 0 && geriAlmaModu) {
         const QString barkod = txtBarkod->text();
-        const QString sira = txtSira->text();
+        const QString sira = yazilan(txtSira);
         btnTemizle_Click();
         txtBarkod->setText(barkod);
         txtSira->setText(sira);
+        istemiAyarla(txtSira);
     }
     // 3.
     kitapVip = kitapFotokopi = kitapSabit = false;
@@ -75,7 +72,7 @@ void frmOdunc::kitapAra() {
         dolasim::kitapKopyasiyla(rs, baglanti(), kodlistId.toInt());
         kodlistId = QStringLiteral("-1");
     } else {
-        const bool kodVar = !kitapKutusuIstemde();
+        const bool kodVar = !yazilan(txtSira).isEmpty();
         if (txtBarkod->text().isEmpty() && kodVar) {
             db::Recordset kod;
             dolasim::kopyaKoduyla(kod, baglanti(), txtSira->text());
@@ -106,7 +103,8 @@ void frmOdunc::kitapAra() {
         uyar(QStringLiteral("Kitap Bulunamadı"));
         if (coklu) {
             txtBarkod->clear();
-            txtNumara[0]->setText(kUyeIstemi);
+            txtNumara[0]->clear();
+            istemiAyarla(txtNumara[0]);
         } else {
             temizle();
         }
@@ -188,8 +186,7 @@ void frmOdunc::kitapAra() {
         odakla(txtBarkod);
     } else if (chkBarkodKitap->isChecked() && txtNumara[0]->isEnabled()) {
         odakla(txtNumara[0]);
-        if (txtNumara[0]->text() == kUyeIstemi) txtNumara[0]->clear();
-        varsayilanYap(btnGoster[1], true);
+        numaraOdakAldi(0);
     }
 
     // 13.

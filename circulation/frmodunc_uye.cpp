@@ -30,36 +30,46 @@ QString metin(const db::Recordset& rs, const char* alan) {
 
 } // namespace
 
-// What the got-focus handling of a member box does: its lookup button becomes the default and the prompt goes.
+// What the got-focus handling of a member box does: its lookup button becomes the default and the prompt goes
+// while the box has the focus.
 void frmOdunc::numaraOdakAldi(int sekme) {
     varsayilanYap(btnGoster[sekme + 1], true);
-    if (txtNumara[sekme]->text() == kUyeIstemi) txtNumara[sekme]->clear();
-    isaretciYaz(txtNumara[sekme], kUyeIstemi, true);
+    istemiAyarla(txtNumara[sekme]);
 }
 
 void frmOdunc::uyeAra(int Index) {
     const int sekme = Index - 1;
     QLineEdit* kutu = txtNumara[sekme];
-    // 1, 2.
-    if (Index == 2) sonArama = kutu->text();
+    // 1, 2. A box holding only its prompt has nothing typed in it.
+    const QString yazi = yazilan(kutu);
+    if (Index == 2) sonArama = yazi;
     lblUyeUyari->hide();
     cerKitap->hide();
     // 3, 4. The number, from a scanned card in reader mode.
-    const QString r = kutu->text().trimmed();
+    const QString r = yazi.trimmed();
     QString n = r;
-    if (chkBarkodUye->isChecked()) {
-        n = dolasim::uyeKartNumarasi(kutu->text());
+    if (chkBarkodUye->isChecked() && !r.isEmpty()) {
+        n = dolasim::uyeKartNumarasi(yazi);
         kutu->setText(n);
     }
-    // 5 to 7. A live member by number, then by identity number; else the archive, else nobody.
+    // 5 to 7. A live member by number, then by identity number; else the archive, else nobody. Nothing typed finds
+    // nobody: a member saved without an identity number has an empty one.
     db::Recordset rs;
-    dolasim::uyeNumarayla(rs, baglanti(), n);
-    if (rs.recordCount() == 0) dolasim::uyeTcKimlikle(rs, baglanti(), r);
-    if (rs.recordCount() == 0) {
-        db::Recordset arsiv;
-        dolasim::uyeNumarayla(arsiv, baglanti(), n, true);
-        if (arsiv.recordCount() == 0) dolasim::uyeTcKimlikle(arsiv, baglanti(), r, true);
-        if (arsiv.recordCount() > 0) {
+    bool bulundu = false;
+    bool arsivde = false;
+    if (!r.isEmpty()) {
+        dolasim::uyeNumarayla(rs, baglanti(), n);
+        if (rs.recordCount() == 0) dolasim::uyeTcKimlikle(rs, baglanti(), r);
+        bulundu = rs.recordCount() > 0;
+        if (!bulundu) {
+            db::Recordset arsiv;
+            dolasim::uyeNumarayla(arsiv, baglanti(), n, true);
+            if (arsiv.recordCount() == 0) dolasim::uyeTcKimlikle(arsiv, baglanti(), r, true);
+            arsivde = arsiv.recordCount() > 0;
+        }
+    }
+    if (!bulundu) {
+        if (arsivde) {
             platform::Ui::message(dolasim::masaBasligi(),
                                   QStringLiteral("Üye Arşiv kayıtlarına aktarılmış. Lütfen önce üyeyi arşivden "
                                                  "çıkarınız."),
