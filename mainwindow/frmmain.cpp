@@ -267,9 +267,7 @@ void frmMain::arayuzuKur() {
 
     connect(m_ayarlar, &AyarSayfasi::ayarlarGirilmedi, m_uyarilar, &UyariPaneli::ayarUyarisiGoster);
     connect(m_ayarlar, &AyarSayfasi::uyarilarDegisti, m_uyarilar, &UyariPaneli::uyariduzenle);
-    connect(m_uyarilar, &UyariPaneli::ayarlarIstendi, this, [this] {
-        if (panelIndirilmis()) goster(false);
-    });
+    connect(m_uyarilar, &UyariPaneli::ayarlarIstendi, this, [this] { panelSayfasindaKaldir(0); });
 
     // The barcode sub-menu: a small frame over the page strip, hidden at start.
     frameBarkod = new QFrame(anaSayfa);

@@ -84,13 +84,13 @@ public:
     void btnGizle_Click();
 
     // --- Keyboard --------------------------------------------------------------------------------------------
-    // Set when a letter or digit key was taken as a shortcut (and by Esc lowering the panel): the next key event,
-    // the typed character of the same keystroke, finds it, clears it and does nothing else. A function key, which
-    // types no character, leaves it as it was.
+    // Set when a letter or digit key was taken as a shortcut: the next key event, the typed character of the same
+    // keystroke, finds it, clears it and does nothing else. A function key, which types no character, and Esc leave
+    // it as it was.
     bool tusIslendi = false;
     // The key-down handler (key code and modifiers); true when a shortcut acted.
     bool Form_KeyDown(int tus, Qt::KeyboardModifiers degistiriciler);
-    // The typed-character handler; true when Esc acted.
+    // The typed-character handler; true when Esc acted. A held Esc's repeats never reach it.
     bool Form_KeyPress(int karakter);
 
     // --- The home page: the settings tab, today's lists, the due-today panel, quick search, warnings ----------
@@ -143,6 +143,8 @@ private:
     void katmanla();
     bool panelIndirilmis() const;
     bool panelKaldirilmis() const;
+    // Shows that page of the panel (0: the settings) and raises the panel when it is lowered.
+    void panelSayfasindaKaldir(int sayfa);
 
     QTabWidget* TabMain = nullptr;
     QToolBar* menubars[9] = {};

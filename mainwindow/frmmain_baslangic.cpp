@@ -352,6 +352,12 @@ void frmMain::goster(bool gizle) {
     }
 }
 
+void frmMain::panelSayfasindaKaldir(int sayfa) {
+    // A page the user's rights hide stays hidden: the panel then rises on the page it shows.
+    if (tab1->isTabVisible(sayfa)) tab1->setCurrentIndex(sayfa);
+    if (panelIndirilmis()) goster(false);
+}
+
 void frmMain::btnGizle_Click() {
     anapencere::altPanelIndir(tab1, btnGizle);
 }

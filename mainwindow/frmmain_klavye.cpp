@@ -28,10 +28,13 @@ bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         bool etti = Form_KeyDown(tus->key(), tus->modifiers());
         int karakter = 0;
-        if (tus->key() == Qt::Key_Escape)
-            karakter = 27;
-        else if (!tus->text().isEmpty())
+        if (tus->key() == Qt::Key_Escape) {
+            // A held Esc belongs to what its first press did (the panel lowered, a window closed): its repeats
+            // close nothing more and never end the program.
+            if (!tus->isAutoRepeat()) karakter = 27;
+        } else if (!tus->text().isEmpty()) {
             karakter = tus->text().at(0).unicode();
+        }
         if (karakter && Form_KeyPress(karakter)) etti = true;
         if (etti) olay->accept();
         return etti;
@@ -141,10 +144,7 @@ void frmMain::kisayolEylemi(const QString& eylem) {
     } else if (eylem == QLatin1String("ayar")) {
         ayarKomutu();
     } else if (eylem.startsWith(QLatin1String("tab1:"))) {
-        if (!tab1->isHidden()) {
-            tab1->setCurrentIndex(eylem.mid(5).toInt());
-            if (panelIndirilmis()) goster(false);
-        }
+        if (!tab1->isHidden()) panelSayfasindaKaldir(eylem.mid(5).toInt());
     } else if (eylem == QLatin1String("barkodYap")) {
         barkodMenusuGizle();
         pencereAc(QStringLiteral("kbarkod"));
@@ -160,8 +160,8 @@ bool frmMain::Form_KeyPress(int karakter) {
     }
     if (karakter != 27) return false;
     if (panelKaldirilmis()) {
+        // Esc types nothing that is left to swallow: the key after it acts at once.
         btnGizle_Click();
-        tusIslendi = true;
     } else if (!frameBarkod->isHidden()) {
         barkodMenusuGizle();
     } else {

@@ -64,7 +64,7 @@ void frmMain::ayarKomutu() {
     QDateEdit* bitis = m_ayarlar->chkDtDonem(11);
     bitis->setDate(bitis->date().addMonths(12));
     yukle();
-    if (panelIndirilmis()) goster(false);
+    panelSayfasindaKaldir(0);
 }
 
 void frmMain::bakimYenidenBaslat() {

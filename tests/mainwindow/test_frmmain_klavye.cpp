@@ -7,12 +7,16 @@
 #include "circulation/dolasimpencereleri.h"
 #include "core/kullanicipencereleri.h"
 #include "core/veritabani.h"
+#include "mainwindow/uyaripaneli.h"
 #include "members/uyepencereleri.h"
 #include "platform/db/recordset.h"
+#include "support/laptopresmi.h"
+#include "support/pencereyeyaz.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -305,9 +309,8 @@ TEST_F(FrmMainKlavye, EscLowersThePanelThenClosesTheSubMenuThenEndsAtOnce) {
     bas(Qt::Key_Escape);
     EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
     EXPECT_FALSE(barkodMenusu()->isHidden());
-    EXPECT_TRUE(w->tusIslendi); // lowering swallows the next key-down; the next Esc acts by its character
+    EXPECT_FALSE(w->tusIslendi); // lowering swallows no key: the next Esc acts
     bas(Qt::Key_Escape);
-    EXPECT_FALSE(w->tusIslendi);
     EXPECT_TRUE(barkodMenusu()->isHidden());
     EXPECT_EQ(m_bitirmeler, 0);
     bas(Qt::Key_Escape);
@@ -500,11 +503,9 @@ TEST_F(FrmMainKlavye, OneEscOnTheRaisedPanelLowersItAndTheProgramStays) {
     klavyeTusu(w, Qt::Key_Escape, tab1, QEvent::Move);
     EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
     EXPECT_EQ(m_bitirmeler, 0);
-    EXPECT_TRUE(w->tusIslendi); // lowering the panel swallows the next key-down
-    // A second Esc: its key-down finds the flag and clears it; its character, with the panel lowered and the
-    // sub-menu closed, ends the program at once, once.
+    EXPECT_FALSE(w->tusIslendi); // lowering the panel swallows no key
+    // A second Esc, with the panel lowered and the sub-menu closed, ends the program at once, once.
     klavyeTusu(w, Qt::Key_Escape);
-    EXPECT_FALSE(w->tusIslendi);
     EXPECT_EQ(m_bitirmeler, 1);
 }
 
@@ -639,5 +640,159 @@ TEST_F(FrmMainKlavye, AfterAFunctionKeysModalWindowClosesTheNextKeyActs) {
     EXPECT_EQ(kapatici.acilanlar, (QStringList{QStringLiteral("frmKitapAra"), QStringLiteral("frmKitapAra"),
                                                QStringLiteral("frmOdunc"), QStringLiteral("frmUser")}));
     EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(m_bitirmeler, 0);
+}
+
+TEST_F(FrmMainKlavye, AfterEscLowersThePanelTheNextKeyActsOnItsFirstPress) {
+    // The real windows, opened and closed through the keyboard's road.
+    core::Pencereler::sifirla();
+    core::kullaniciPencereleriniKaydet();
+    katalog::kitapPencereleriniKaydet();
+    w = anaPencere();
+    kullaniciOl(true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    toparla();
+    auto* tab1 = w->findChild<QTabWidget*>(QStringLiteral("tab1"));
+    ModalKapatici kapatici;
+    const auto tusla = [&](Qt::Key tus, Qt::KeyboardModifiers d = Qt::NoModifier) {
+        QTest::keyClick(w->windowHandle(), tus, d);
+        QTest::qWait(300);
+    };
+    struct Durum {
+        Qt::Key sayfa; // Ctrl with this digit raises the panel
+        Qt::Key tus;
+        Qt::KeyboardModifiers d;
+        const char* pencere; // the modal window the key opens, or none
+    };
+    const Durum durumlar[] = {
+        {Qt::Key_2, Qt::Key_F3, Qt::NoModifier, "frmKitapAra"},
+        {Qt::Key_3, Qt::Key_U, Qt::NoModifier, "frmUser"},
+        {Qt::Key_4, Qt::Key_3, Qt::NoModifier, nullptr},
+        {Qt::Key_3, Qt::Key_2, Qt::ControlModifier, nullptr},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(QKeySequence(QKeyCombination(d.d, d.tus)).toString().toStdString());
+        kapatici.acilanlar.clear();
+        tusla(d.sayfa, Qt::ControlModifier);
+        ASSERT_EQ(w->tab1Top(), frmMain::panelYukari);
+        tusla(Qt::Key_Escape);
+        ASSERT_EQ(w->tab1Top(), frmMain::panelAsagi);
+        tusla(d.tus, d.d);
+        if (d.pencere) {
+            EXPECT_EQ(kapatici.acilanlar, QStringList{QString::fromLatin1(d.pencere)});
+        } else if (d.d == Qt::ControlModifier) {
+            EXPECT_EQ(w->tab1Top(), frmMain::panelYukari);
+            EXPECT_EQ(tab1->currentIndex(), 1);
+            tusla(Qt::Key_Escape);
+        } else {
+            EXPECT_EQ(tab()->currentIndex(), 2);
+        }
+        EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(m_bitirmeler, 0);
+    }
+}
+
+TEST_F(FrmMainKlavye, AHeldEscLowersTheRaisedPanelAndNeverEndsTheProgram) {
+    kullaniciOl(true, {6, 7});
+    toparla();
+    QWindow* win = w->windowHandle();
+    auto* txtAyar0 = w->findChild<QLineEdit*>(QStringLiteral("txtAyar(0)"));
+    // A held key as the keyboard sends it: the first press, then pairs of a release and a press, both marked as
+    // the key's repeat, and the release when it is let go.
+    const auto escBasiliTut = [&](bool ilkBasis) {
+        const QString esc(QChar(27));
+        if (ilkBasis) QTest::simulateEvent(win, true, Qt::Key_Escape, Qt::NoModifier, esc, false);
+        for (int i = 0; i < 30; ++i) {
+            QTest::simulateEvent(win, false, Qt::Key_Escape, Qt::NoModifier, esc, true);
+            QTest::simulateEvent(win, true, Qt::Key_Escape, Qt::NoModifier, esc, true);
+        }
+        QTest::simulateEvent(win, false, Qt::Key_Escape, Qt::NoModifier, esc, false);
+    };
+
+    // The settings page raised and its institution name saved with F2, then changed without saving.
+    bas(Qt::Key_1, Qt::ControlModifier);
+    ASSERT_EQ(w->tab1Top(), frmMain::panelYukari);
+    ASSERT_EQ(QApplication::focusWidget(), txtAyar0);
+    testdestek::pencereyeYaz(win, QStringLiteral("Okul"));
+    bas(Qt::Key_F2);
+    testdestek::pencereyeYaz(win, QStringLiteral("xyz"));
+    ASSERT_EQ(txtAyar0->text(), QStringLiteral("Okulxyz"));
+
+    // Held on the raised panel: the first press lowers it and brings the saved settings back; the repeats do
+    // nothing more.
+    escBasiliTut(true);
+    EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
+    EXPECT_EQ(txtAyar0->text(), QStringLiteral("Okul"));
+    EXPECT_EQ(m_bitirmeler, 0);
+    EXPECT_TRUE(w->isVisible());
+
+    // Repeats alone (the key held since a window it closed) close no sub-menu and end nothing.
+    bas(Qt::Key_B);
+    ASSERT_FALSE(barkodMenusu()->isHidden());
+    escBasiliTut(false);
+    EXPECT_FALSE(barkodMenusu()->isHidden());
+    escBasiliTut(true);
+    EXPECT_TRUE(barkodMenusu()->isHidden());
+    escBasiliTut(false);
+    EXPECT_EQ(m_bitirmeler, 0);
+    EXPECT_TRUE(w->isVisible());
+
+    // A fresh press on the lowered main window ends the program, once.
+    escBasiliTut(true);
+    EXPECT_EQ(m_bitirmeler, 1);
+}
+
+TEST_F(FrmMainKlavye, CtrlOneTheSettingsCommandAndTheWarningLinkRaiseThePanelOnTheSettingsPage) {
+    kullaniciOl(false, {6, 7});
+    w->Yetkilendirme();
+    w->yukle(); // the settings table is empty: the warning asks for the settings
+    toparla();
+    QWindow* win = w->windowHandle();
+    auto* tab1 = w->findChild<QTabWidget*>(QStringLiteral("tab1"));
+    auto* txtAyar0 = w->findChild<QLineEdit*>(QStringLiteral("txtAyar(0)"));
+    QToolBar* genel = w->findChild<QToolBar*>(QStringLiteral("menubars(4)"));
+    QWidget* ayarDugmesi = genel->widgetForAction(genel->findChild<QAction*>(QStringLiteral("ayar")));
+    QLabel* uyari = w->uyariPaneli()->lblActive();
+    ASSERT_TRUE(uyari->isVisible());
+    const auto tikla = [&](QWidget* hedef, QPoint yer) {
+        QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, hedef->mapTo(w, yer));
+        QApplication::processEvents();
+    };
+
+    struct Yol {
+        const char* ad;
+        std::function<void()> iste;
+    };
+    const Yol yollar[] = {
+        {"Ctrl+1", [&] { bas(Qt::Key_1, Qt::ControlModifier); }},
+        {"Ayarlar[A]",
+         [&] {
+             bas(Qt::Key_5); // "Genel İşlemler [5]"
+             tikla(ayarDugmesi, ayarDugmesi->rect().center());
+         }},
+        {"lblActive(1)", [&] { tikla(uyari, QPoint(10, uyari->height() / 2)); }},
+    };
+    for (const Yol& y : yollar) {
+        SCOPED_TRACE(y.ad);
+        // Today's returns shown last, the panel lowered.
+        bas(Qt::Key_4, Qt::ControlModifier);
+        ASSERT_EQ(tab1->currentIndex(), 3);
+        bas(Qt::Key_Escape);
+        ASSERT_EQ(w->tab1Top(), frmMain::panelAsagi);
+        y.iste();
+        EXPECT_EQ(w->tab1Top(), frmMain::panelYukari);
+        EXPECT_EQ(tab1->currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), txtAyar0);
+        if (QString::fromLatin1(y.ad) == QLatin1String("Ctrl+1"))
+            testdestek::laptopResmiKaydet(w, QStringLiteral("frmMain_ayarlar_1366x768.png"));
+        bas(Qt::Key_Escape);
+    }
+
+    // The command on the raised panel shows the settings page too.
+    bas(Qt::Key_4, Qt::ControlModifier);
+    bas(Qt::Key_5);
+    tikla(ayarDugmesi, ayarDugmesi->rect().center());
+    EXPECT_EQ(w->tab1Top(), frmMain::panelYukari);
+    EXPECT_EQ(tab1->currentIndex(), 0);
     EXPECT_EQ(m_bitirmeler, 0);
 }
