@@ -1,6 +1,7 @@
 #include "platform/ui/uygulama.h"
 
 #include "platform/ui/acilirpencere.h"
+#include "platform/ui/izgaratusu.h"
 #include "platform/ui/tarihkutusu.h"
 
 #include <QScopedValueRollback>
@@ -28,6 +29,8 @@ bool Uygulama::ilet(QObject* alici, QEvent* olay) {
     // Alt+Down on a date box opens its calendar before any window's key handling sees the key.
     if (tarihKutusununTusu(alici, olay)) return true;
     const bool acilirin = olay->type() == QEvent::ShortcutOverride && acilirPencereninTusu(alici, olay);
+    // Tab leaves a grid, and ends an edit in one of its cells there.
+    if (izgaraTusu(alici, olay)) return true;
     const bool sonuc = QApplication::notify(alici, olay);
     if (!acilirin || olay->isAccepted()) return sonuc;
     // No control of the pop-up asked for the key ahead of the shortcuts: it asks for it here, so that the key reaches
