@@ -159,7 +159,6 @@ void frmOdunc::sekmeSirasiKur() {
 QTableWidget* frmOdunc::listeOlustur(const QString& ad) {
     auto* t = new QTableWidget(this);
     t->setObjectName(ad);
-    t->setTabKeyNavigation(false);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -172,7 +171,6 @@ QTableWidget* frmOdunc::listeOlustur(const QString& ad) {
 QTableWidget* frmOdunc::uyeGridiOlustur(const QString& ad) {
     auto* t = new QTableWidget(this);
     t->setObjectName(ad);
-    t->setTabKeyNavigation(false);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->verticalHeader()->hide();

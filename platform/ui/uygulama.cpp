@@ -1,6 +1,7 @@
 #include "platform/ui/uygulama.h"
 
 #include "platform/ui/acilirpencere.h"
+#include "platform/ui/izgaratusu.h"
 #include "platform/ui/tarihkutusu.h"
 
 #include <QScopedValueRollback>
@@ -29,6 +30,8 @@ bool Uygulama::ilet(QObject* alici, QEvent* olay) {
     TarihKutusuSonrasi tarihKutusu;
     if (tarihKutusununOlayi(alici, olay, tarihKutusu)) return true;
     const bool acilirin = olay->type() == QEvent::ShortcutOverride && acilirPencereninTusu(alici, olay);
+    // Tab leaves a grid, and ends an edit in one of its cells there.
+    if (izgaraTusu(alici, olay)) return true;
     const bool sonuc = QApplication::notify(alici, olay);
     if (!tarihKutusu.kutu.isNull()) tarihKutusununBolumunuSec(tarihKutusu);
     if (!acilirin || olay->isAccepted()) return sonuc;

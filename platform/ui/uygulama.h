@@ -8,6 +8,8 @@
 // A key typed into an open pop-up (a drop-down's list, a calendar, a menu) is the pop-up's: no shortcut of the window
 // under it acts on the key (platform/ui/acilirpencere.h). A date box takes a date typed as people write it, with a
 // part always selected, and Alt+Down opens its calendar (platform/ui/tarihkutusu.h).
+// Tab and Shift+Tab leave every grid for the window's next and previous control; typed into a cell's open editor,
+// they end the edit on its cell, keeping what was typed (platform/ui/izgaratusu.h).
 #include <QApplication>
 #include <exception>
 #include <functional>

@@ -8,6 +8,7 @@
 #include "support/harfdenetimi.h"
 #include "support/laptopresmi.h"
 #include "support/pdfokuma.h"
+#include "support/sekmezinciri.h"
 #include "widgets/ekrangoruntusu.h"
 #include "widgets/excelyaz.h"
 #include "widgets/framebar.h"
@@ -290,6 +291,30 @@ TEST_F(FrmIstatistik, ReadingTablesFollowTheYearTheMonthAndTheRefreshOfEachTab) 
     const char* const sayfalar[4] = {"frmIstatistik", "frmKitapIstatistik", "frmUyeIstatistik", "frmIstatistik"};
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(adresler[i].target.endsWith(QStringLiteral("sayfa=") + QLatin1String(sayfalar[i]))) << i;
+}
+
+// From a figure of the summary grid, Tab typed through the window walks out of the grid and on to the period chooser
+// "Göster" within a few presses, and Shift+Tab walks the same road back.
+TEST_F(FrmIstatistik, TabFromTheSummaryGridReachesThePeriodChooser) {
+    kutuphane();
+    frmIstatistik* w = ac();
+    ASSERT_NE(w, nullptr);
+    auto* info = bul<QTableWidget>(w, "gridKitapInfo");
+    QComboBox* goster = w->zamanSecici()->cmbsinirtur();
+    info->setFocus();
+    info->setCurrentCell(3, 0);
+    ASSERT_EQ(QApplication::focusWidget(), info);
+    QStringList yol;
+    while (QApplication::focusWidget() != goster && yol.size() < 10) {
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        yol << testdestek::kontrolAdi(QApplication::focusWidget());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), goster) << yol.join(u' ').toStdString();
+    EXPECT_LE(yol.size(), 3) << yol.join(u' ').toStdString();
+    EXPECT_EQ(info->currentRow(), 3);
+    testdestek::laptopResmiKaydet(w, QStringLiteral("frmIstatistik_goster_1366x768.png"));
+    for (qsizetype i = 0; i < yol.size(); ++i) QTest::keyClick(w->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), info);
 }
 
 // Every grid of the four tabs shows the marks of Turkish capitals whole inside its cells: a value of the general
