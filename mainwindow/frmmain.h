@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <memory>
 
+class QKeyEvent;
+
 class AyarSayfasi;
 class BugunListeleri;
 class GelecekPaneli;
@@ -123,6 +125,9 @@ protected:
 
 private:
     void arayuzuKur();
+    // A release and a press of Esc on the window: escTekrari answers whether the press is the held key's repeat.
+    void escBirakildi(const QKeyEvent& tus);
+    bool escTekrari(const QKeyEvent& tus);
     QToolBar* aracCubugu(int arac, QWidget* ebeveyn);
     void sayfaSec(int sayfa);
     void barkodMenusuGoster();
@@ -169,6 +174,11 @@ private:
     int m_cikisKodu = 0;
     // The platform window whose key presses the keyboard handlers see, once each, before any control.
     QPointer<QWindow> m_tusPenceresi;
+    // A held Esc: whether the key is down as far as its events tell, when it last went down afresh, and when it was
+    // let go the way a repeat is (a while after it went down, so that a press of the same moment is the repeat).
+    bool m_escBasili = false;
+    ulong m_escBasilma = 0;
+    ulong m_escTekrarBirakilma = 0;
 };
 
 namespace anapencere {

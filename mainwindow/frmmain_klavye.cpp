@@ -19,8 +19,39 @@
 #include <QToolBar>
 #include <QWindow>
 
+namespace {
+
+// How long a key is held before the keyboard repeats it, at the least (desktops set 200 ms to 1 s), in ms.
+constexpr ulong kTekrarGecikmesi = 200;
+
+} // namespace
+
+// The platform marks a held key's repeats, but now and then leaves one unmarked, with the release before it (the
+// X11 platform tells a repeat by the press already waiting behind the release). The two carry one moment, a while
+// after the key went down; a fresh press after letting go never does.
+void frmMain::escBirakildi(const QKeyEvent& tus) {
+    if (tus.isAutoRepeat()) {
+        m_escBasili = true;
+        return;
+    }
+    const bool tekrarGibi = m_escBasili && tus.timestamp() >= m_escBasilma + kTekrarGecikmesi;
+    m_escTekrarBirakilma = tekrarGibi ? tus.timestamp() : 0;
+    m_escBasili = false;
+}
+
+bool frmMain::escTekrari(const QKeyEvent& tus) {
+    const bool tekrar = tus.isAutoRepeat() || (m_escTekrarBirakilma != 0 && tus.timestamp() == m_escTekrarBirakilma);
+    if (!tekrar) m_escBasilma = tus.timestamp();
+    m_escBasili = true;
+    return tekrar;
+}
+
 bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
     if (platform::acilirPencereninTusu(nesne, olay)) return false;
+    if (olay->type() == QEvent::KeyRelease && nesne == m_tusPenceresi) {
+        const auto* tus = static_cast<QKeyEvent*>(olay);
+        if (tus->key() == Qt::Key_Escape) escBirakildi(*tus);
+    }
     if (olay->type() == QEvent::KeyPress && nesne == m_tusPenceresi) {
         // The platform hands each press to the window once, before any control; a control that does not take it
         // passes it on to its parents, so the handlers look at it here and nowhere else. A press they acted on ends
@@ -31,7 +62,7 @@ bool frmMain::eventFilter(QObject* nesne, QEvent* olay) {
         if (tus->key() == Qt::Key_Escape) {
             // A held Esc belongs to what its first press did (the panel lowered, a window closed): its repeats
             // close nothing more and never end the program.
-            if (!tus->isAutoRepeat()) karakter = 27;
+            if (!escTekrari(*tus)) karakter = 27;
         } else if (!tus->text().isEmpty()) {
             karakter = tus->text().at(0).unicode();
         }

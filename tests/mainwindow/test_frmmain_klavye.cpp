@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -737,9 +738,34 @@ TEST_F(FrmMainKlavye, AHeldEscLowersTheRaisedPanelAndNeverEndsTheProgram) {
     EXPECT_EQ(m_bitirmeler, 0);
     EXPECT_TRUE(w->isVisible());
 
+    // A held Esc as the X11 platform may hand it over: now and then a repeat comes unmarked, with the release
+    // before it, both stamped with one moment. The panel is lowered by the first press and nothing more happens.
+    const auto escGonder = [&](QEvent::Type tur, ulong an, bool tekrar) {
+        QKeyEvent tus(tur, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)), tekrar);
+        tus.setTimestamp(an);
+        QCoreApplication::sendEvent(win, &tus);
+    };
+    bas(Qt::Key_1, Qt::ControlModifier);
+    ASSERT_EQ(w->tab1Top(), frmMain::panelYukari);
+    const ulong an = 10'000'000;
+    escGonder(QEvent::KeyPress, an, false);
+    EXPECT_EQ(w->tab1Top(), frmMain::panelAsagi);
+    for (ulong t = an + 660; t < an + 1600; t += 40) {
+        const bool isaretli = (t / 40) % 3 != 0;
+        escGonder(QEvent::KeyRelease, t, isaretli);
+        escGonder(QEvent::KeyPress, t, isaretli);
+    }
+    escGonder(QEvent::KeyRelease, an + 1620, false);
+    EXPECT_EQ(m_bitirmeler, 0);
+    EXPECT_TRUE(w->isVisible());
+    // Let go, a fresh press, quick as a hand may be, acts as ever.
+    escGonder(QEvent::KeyPress, an + 1700, false);
+    escGonder(QEvent::KeyRelease, an + 1780, false);
+    EXPECT_EQ(m_bitirmeler, 1);
+
     // A fresh press on the lowered main window ends the program, once.
     escBasiliTut(true);
-    EXPECT_EQ(m_bitirmeler, 1);
+    EXPECT_EQ(m_bitirmeler, 2);
 }
 
 TEST_F(FrmMainKlavye, CtrlOneTheSettingsCommandAndTheWarningLinkRaiseThePanelOnTheSettingsPage) {
