@@ -114,12 +114,9 @@ Yazim& yazimi(QDateTimeEdit* kutu) {
     y = Yazim{};
     y.kutu = kutu;
     if (!kutu->specialValueText().isEmpty() && kutu->date() == kutu->minimumDate()) {
-        // An empty box: the date is typed over today's.
+        // An empty box: the date is typed over today's, from its day.
         kutu->setDate(std::clamp(Clock::today(), kutu->minimumDate(), kutu->maximumDate()));
         kutu->setSelectedSection(QDateTimeEdit::DaySection);
-        y.bolum = kGun;
-    } else {
-        y.bolum = imlecBolumu(kutu);
     }
     y.gun = kutu->date().day();
     y.metin = yaziAlani(kutu)->text();
@@ -140,6 +137,14 @@ void uygula(Yazim& y, int deger) {
         yil = std::max(deger, 1);
     const QDate tarih(yil, ay, std::min(y.gun, QDate(yil, ay, 1).daysInMonth()));
     kutu->setDate(std::clamp(tarih, kutu->minimumDate(), kutu->maximumDate()));
+}
+
+// Begins typing into the part the cursor is in, when no part is being typed.
+void bolumeBasla(Yazim& y) {
+    if (y.yaziliyor) return;
+    y.bolum = imlecBolumu(y.kutu);
+    y.tampon.clear();
+    y.yaziliyor = true;
 }
 
 // Ends the part being typed: a day or a month as it stands, a year that is not whole dropped.
@@ -167,11 +172,7 @@ void bitir(QDateTimeEdit* kutu) {
 
 void rakamYaz(QDateTimeEdit* kutu, QChar rakam) {
     Yazim& y = yazimi(kutu);
-    if (!y.yaziliyor) {
-        y.bolum = imlecBolumu(kutu);
-        y.tampon.clear();
-        y.yaziliyor = true;
-    }
+    bolumeBasla(y);
     y.tampon += rakam;
     const int deger = y.tampon.toInt();
     const int boy = int(y.tampon.size());
@@ -205,9 +206,7 @@ void silmeYaz(QDateTimeEdit* kutu, bool geri) {
     Yazim& y = yazimi(kutu);
     y.ilerledi = false;
     if (!y.yaziliyor) {
-        y.bolum = imlecBolumu(kutu);
-        y.yaziliyor = true;
-        y.tampon.clear();
+        bolumeBasla(y);
     } else if (geri) {
         y.tampon.chop(1);
     } else {
