@@ -660,29 +660,8 @@ bool frmOdunc::eventFilter(QObject* nesne, QEvent* olay) {
         if (tusOnizleme_.suz(this, nesne, olay, [this](QKeyEvent* tus) { return tusIsle(tus); })) return true;
         break;
     case QEvent::FocusIn:
-        if (nesne == txtSira) {
-            varsayilanYap(btnGoster[0], true);
-            istemiAyarla(txtSira);
-        } else if (nesne == txtBarkod) {
-            varsayilanYap(btnGoster[0], true);
-        } else {
-            for (int i = 0; i < 2; ++i)
-                if (nesne == txtNumara[i]) numaraOdakAldi(i);
-        }
-        break;
     case QEvent::FocusOut:
-        if (nesne == txtSira) {
-            varsayilanYap(btnGoster[0], false);
-            istemiAyarla(txtSira);
-        } else if (nesne == txtBarkod) {
-            varsayilanYap(btnGoster[0], false);
-        } else {
-            for (int i = 0; i < 2; ++i) {
-                if (nesne != txtNumara[i]) continue;
-                varsayilanYap(btnGoster[i + 1], false);
-                istemiAyarla(txtNumara[i]);
-            }
-        }
+        odakDegisti(nesne, olay->type() == QEvent::FocusIn);
         break;
     case QEvent::MouseButtonRelease:
         // A release over any list keeps the lend list's selection on its current row only.
@@ -820,6 +799,34 @@ void frmOdunc::fotoYukle(int sekme, qint32 uyeId) {
     if (QFile::exists(yol) && resim.load(yol)) imgFoto[sekme]->setPixmap(resim);
 }
 
-void frmOdunc::odakla(QWidget* w) {
-    if (w && w->isEnabled()) w->setFocus();
+QWidget* frmOdunc::odakla(QWidget* w) {
+    if (!w) return nullptr;
+    const int sekme = tabOdunc->currentIndex() == 1 ? 1 : 0;
+    for (int i = 0; i < tabOdunc->count(); ++i) {
+        if (i != tabOdunc->currentIndex() && tabOdunc->widget(i)->isAncestorOf(w)) {
+            w = sekme == 1 ? static_cast<QWidget*>(txtNumara[1]) : txtBarkod;
+            break;
+        }
+    }
+    if (w->isEnabled()) w->setFocus();
+    return w;
+}
+
+void frmOdunc::odakDegisti(QObject* kutu, bool aldi) {
+    QPushButton* dugme = nullptr;
+    QLineEdit* istemli = nullptr;
+    if (kutu == txtSira) {
+        dugme = btnGoster[0];
+        istemli = txtSira;
+    } else if (kutu == txtBarkod) {
+        dugme = btnGoster[0];
+    } else {
+        for (int i = 0; i < 2; ++i) {
+            if (kutu != txtNumara[i]) continue;
+            dugme = btnGoster[i + 1];
+            istemli = txtNumara[i];
+        }
+    }
+    if (dugme) varsayilanYap(dugme, aldi);
+    if (istemli) istemiAyarla(istemli);
 }

@@ -30,6 +30,7 @@
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -209,7 +210,13 @@ private:
     void txtNumara_Change();
     void onayDugmeleriniAyarla(int sekme);
     void fotoYukle(int sekme, qint32 uyeId);
-    void odakla(QWidget* w);
+    // Gives the focus to w, or, for a control of the tab that is not shown, to the entry box of the tab that is (the
+    // book box on the lend tab, the member box on the return tab): the desk never sends the cursor where the
+    // librarian cannot see it. Answers the control meant to have the focus.
+    QWidget* odakla(QWidget* w);
+    // The got-focus and lost-focus handling of the desk's entry boxes: the box's lookup button becomes the default
+    // or stops being it, and the box's prompt goes or comes back.
+    void odakDegisti(QObject* kutu, bool aldi);
 
     // Book lookup (frmodunc_kitap.cpp).
     void kitapAra();
@@ -217,6 +224,12 @@ private:
     // Member lookup (frmodunc_uye.cpp).
     void uyeAra(int Index);
     void numaraOdakAldi(int sekme);
+    // The member row of a tab, filled from the member's record as it stands: gecikme is the member's accrued late
+    // fees when already read, aktif the membership after the lookup's own closing.
+    void uyeSatiriniDoldur(int sekme, const db::Recordset& rs, std::optional<double> gecikme, bool aktif);
+    // The tab's member row read again from the database for the member it shows (its debt and status after a
+    // return and a fee collection); nothing else of the desk changes.
+    void uyeSatiriniYenile(int sekme);
 
     // Lending and taking back (frmodunc_onay.cpp).
     void geriAl(int taraf);

@@ -112,13 +112,15 @@ void frmOdunc::geriAl(int taraf) {
     }
 
     if (tabOdunc->currentIndex() == 0 || veriSatirlari(1) <= 1) {
+        // On the return tab the cursor waits in its member box for the next member.
         temizle();
-        odakla(txtBarkod);
-        varsayilanYap(btnGoster[0], true);
+        odakDegisti(odakla(txtBarkod), true);
     } else {
         const int satir = seciliSatir(1);
         liste_[1]->removeRow(satir - 1);
         liste_Click(1);
+        // The member's debt and status as the return and the collection left them.
+        uyeSatiriniYenile(1);
     }
 }
 

@@ -33,8 +33,7 @@ QString metin(const db::Recordset& rs, const char* alan) {
 // What the got-focus handling of a member box does: its lookup button becomes the default and the prompt goes
 // while the box has the focus.
 void frmOdunc::numaraOdakAldi(int sekme) {
-    varsayilanYap(btnGoster[sekme + 1], true);
-    istemiAyarla(txtNumara[sekme]);
+    odakDegisti(txtNumara[sekme], true);
 }
 
 void frmOdunc::uyeAra(int Index) {
@@ -124,24 +123,8 @@ void frmOdunc::uyeAra(int Index) {
     }
 
     // 11. The member grid.
-    QTableWidget* g = grdUye_[sekme];
-    g->setRowCount(0);
-    g->setRowCount(1);
+    uyeSatiriniDoldur(sekme, rs, gecikme, aktif);
     const double borcu = rs.value(QStringLiteral("borcu")).toDouble();
-    double gosterilen = borcu;
-    if (!vip) gosterilen += gecikme ? *gecikme : dolasim::uyeGecikmeBorcu(id, uyeProfilId[sekme]);
-    const QStringList hucreler = {QString::number(id),
-                                  metin(rs, "numara"),
-                                  metin(rs, "ad"),
-                                  metin(rs, "soyadi") + (rs.value(QStringLiteral("bayan")).toBool()
-                                                             ? QStringLiteral("(B)")
-                                                             : QStringLiteral("(E)")),
-                                  metin(rs, "sinif"),
-                                  db::jet::format(gosterilen, QStringLiteral("#,##0.00 TL")).toString(),
-                                  aktif ? QStringLiteral("Aktif") : QStringLiteral("Kapalı"),
-                                  vip ? QStringLiteral("Evet") : QStringLiteral("Hayır")};
-    for (int i = 0; i < hucreler.size(); ++i)
-        g->setItem(0, i, new QTableWidgetItem(hucreler.at(i)));
 
     // 12, 13.
     fotoYukle(sekme, id);
@@ -175,4 +158,37 @@ void frmOdunc::uyeAra(int Index) {
     }
     // 16.
     onayDugmeleriniAyarla(sekme);
+}
+
+void frmOdunc::uyeSatiriniDoldur(int sekme, const db::Recordset& rs, std::optional<double> gecikme, bool aktif) {
+    const qint32 id = rs.value(QStringLiteral("id")).toInt();
+    const bool vip = rs.value(QStringLiteral("vip")).toBool();
+    QTableWidget* g = grdUye_[sekme];
+    g->setRowCount(0);
+    g->setRowCount(1);
+    double gosterilen = rs.value(QStringLiteral("borcu")).toDouble();
+    if (!vip) gosterilen += gecikme ? *gecikme : dolasim::uyeGecikmeBorcu(id, uyeProfilId[sekme]);
+    const QStringList hucreler = {QString::number(id),
+                                  metin(rs, "numara"),
+                                  metin(rs, "ad"),
+                                  metin(rs, "soyadi") + (rs.value(QStringLiteral("bayan")).toBool()
+                                                             ? QStringLiteral("(B)")
+                                                             : QStringLiteral("(E)")),
+                                  metin(rs, "sinif"),
+                                  db::jet::format(gosterilen, QStringLiteral("#,##0.00 TL")).toString(),
+                                  aktif ? QStringLiteral("Aktif") : QStringLiteral("Kapalı"),
+                                  vip ? QStringLiteral("Evet") : QStringLiteral("Hayır")};
+    for (int i = 0; i < hucreler.size(); ++i)
+        g->setItem(0, i, new QTableWidgetItem(hucreler.at(i)));
+}
+
+void frmOdunc::uyeSatiriniYenile(int sekme) {
+    if (grdUye_[sekme]->rowCount() == 0 || uyeKayitId[sekme] == 0) return;
+    db::Recordset rs;
+    dolasim::uyeKaydiyla(rs, baglanti(), uyeKayitId[sekme]);
+    if (rs.recordCount() == 0) return;
+    // The remembered profile stays as the lookup left it.
+    qint16 profil = uyeProfilId[sekme];
+    const double gecikme = dolasim::uyeGecikmeBorcu(uyeKayitId[sekme], profil);
+    uyeSatiriniDoldur(sekme, rs, gecikme, rs.value(QStringLiteral("aktif")).toBool());
 }

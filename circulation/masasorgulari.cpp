@@ -30,6 +30,10 @@ void uyeTcKimlikle(db::Recordset& rs, db::Connection& cn, const QString& tckimli
        {tckimlik});
 }
 
+void uyeKaydiyla(db::Recordset& rs, db::Connection& cn, qint32 id) {
+    ac(rs, cn, QStringLiteral("select * from uye where id=?"), {id});
+}
+
 void kitapNumarayla(db::Recordset& rs, db::Connection& cn, const QString& barkod) {
     ac(rs, cn, kKopyaSorgusu + QStringLiteral("kitap.barkod=?"), {barkod});
 }

@@ -16,6 +16,8 @@ namespace dolasim {
 void uyeNumarayla(db::Recordset& rs, db::Connection& cn, const QString& numara, bool arsiv = false);
 // The same by identity number (tckimlik).
 void uyeTcKimlikle(db::Recordset& rs, db::Connection& cn, const QString& tckimlik, bool arsiv = false);
+// The member with the id, whatever its state; every column of uye.
+void uyeKaydiyla(db::Recordset& rs, db::Connection& cn, qint32 id);
 
 // The copy query by book number: every column of kitap, then kodlist.odunc, kodnum, id, gelecek and yipranmis,
 // one row per live copy that is not lost (kayip false) of a live title. The normalised number is 13 characters
