@@ -66,6 +66,7 @@ struct Yazim {
     QString tampon;               // the digits typed into it so far
     bool yaziliyor = false;       // the part shows the digits typed, not the date's own
     bool ilerledi = false;        // the last digit finished a part and moved on
+    int biten = kGun;             // the part that digit finished
     int gun = 1;                  // the day typed, kept whole while the month and the year are typed after it
     QString metin;                // the text the box was left showing, to notice a date set from elsewhere
 };
@@ -180,6 +181,7 @@ void rakamYaz(QDateTimeEdit* kutu, QChar rakam) {
     const bool tamam = y.bolum == kYil ? boy == kBolumBoyu.at(kYil) : boy == 2 || deger > (y.bolum == kGun ? 3 : 1);
     y.ilerledi = tamam;
     if (tamam) {
+        y.biten = y.bolum;
         y.yaziliyor = false;
         y.tampon.clear();
         uygula(y, deger);
@@ -204,8 +206,14 @@ void ayiriciYaz(QDateTimeEdit* kutu) {
 
 void silmeYaz(QDateTimeEdit* kutu, bool geri) {
     Yazim& y = yazimi(kutu);
+    const bool geriDon = geri && y.ilerledi;
     y.ilerledi = false;
-    if (!y.yaziliyor) {
+    if (geriDon) {
+        // Right after a part typed in full moved on, Backspace takes that part back to be typed again.
+        y.bolum = y.biten;
+        y.tampon.clear();
+        y.yaziliyor = true;
+    } else if (!y.yaziliyor) {
         bolumeBasla(y);
     } else if (geri) {
         y.tampon.chop(1);

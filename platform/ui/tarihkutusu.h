@@ -9,8 +9,8 @@
 // with Tab or Shift+Tab, the part under the pointer when it is clicked. Tab and Shift+Tab leave the box from any part.
 // Digits replace the selected part; a part typed in full (two digits of a day or a month, or one that no second digit
 // can follow, four of a year) moves on to the next by itself, and a separator (".", "/", "-") typed right after that
-// move is the finished part's own, so "20.02.2027" and "20022027" give the same date. A separator after a one-digit day
-// or month closes it and moves on
+// move is the finished part's own, so "20.02.2027" and "20022027" give the same date; a Backspace typed right then
+// takes the finished part back to be typed again. A separator after a one-digit day or month closes it and moves on
 // ("5.3.2027"). While a part is being typed it shows just the digits typed; the date takes each part as it is
 // finished. A day past the end of the month stands for the month's last day ("31.02.2027" is 28.02.2027) and is
 // kept while the month and the year are typed after it. When the box is left, or another key or a click comes, a

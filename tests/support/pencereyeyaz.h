@@ -7,7 +7,7 @@
 
 namespace testdestek {
 
-// Types an ASCII text into the focused control of the window, one key press at a time.
+// Types an ASCII text into the focused control of the window, one key press at a time ("\b" is Backspace).
 inline void pencereyeYaz(QWindow* pencere, const QString& metin) {
     for (const QChar c : metin)
         QTest::keyClick(pencere, c.toLatin1());

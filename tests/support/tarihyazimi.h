@@ -44,10 +44,12 @@ struct TarihYazimi {
     QDate beklenen;
 };
 
-// What a librarian types into a due or end date that holds 30.03.2024.
+// What a librarian types into a due or end date that holds 30.03.2024 ("\b" is a Backspace).
 inline const TarihYazimi kTarihYazimlari[] = {
     {"20.02.2027", QDate(2027, 2, 20)}, {"07.11.2025", QDate(2025, 11, 7)}, {"5.3.2027", QDate(2027, 3, 5)},
     {"20022027", QDate(2027, 2, 20)},   {"31.02.2027", QDate(2027, 2, 28)},
+    // A Backspace right after a finished part moved on takes that part back to be typed again.
+    {"20.04\b3.2027", QDate(2027, 3, 20)}, {"2004\b032027", QDate(2027, 3, 20)},
 };
 
 // What a box left holding a date shows and holds. Answers what went wrong, empty when nothing: a text shown that is
