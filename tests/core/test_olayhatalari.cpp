@@ -63,16 +63,20 @@ TEST(OlayHatalari, AnErrorEscapingAnEventShowsGenel001AndTheNextEventsRun) {
 
 TEST(OlayHatalari, AnErrorRaisedWhileTheBoxIsOpenGoesToStandardErrorOnly) {
     core::olayHatalariniGoster();
-    // The box stays open for a while and runs events meanwhile, as a real one does. A box opened inside it does
-    // not wait, so that a program that opens box after box still ends the test.
+    // The box stays open while the timer fails a few more times, running events meanwhile, as a real one does
+    // (however slowly the machine runs them). A box opened inside it does not wait, so that a program that opens box
+    // after box still ends the test.
     int kutular = 0, acik = 0, enCokAcik = 0;
+    int atilan = 0;
     const platform::Ui::Answerer eski = platform::Ui::setAnswerer([&](const platform::Ui::Request&) {
         ++kutular;
         enCokAcik = std::max(enCokAcik, ++acik);
         if (acik == 1) {
+            const int acilistaAtilan = atilan;
             QElapsedTimer sure;
             sure.start();
-            while (sure.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            while (atilan < acilistaAtilan + 4 && sure.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         --acik;
         return platform::Ui::Answer{};
@@ -80,7 +84,6 @@ TEST(OlayHatalari, AnErrorRaisedWhileTheBoxIsOpenGoesToStandardErrorOnly) {
 
     // A timer whose every tick fails, as a failing paint repeats. Qt does not deliver a timer's tick while its
     // former tick is still being handled, so each tick starts the timer anew before it fails.
-    int atilan = 0;
     QTimer zamanlayici;
     zamanlayici.setInterval(10);
     QObject::connect(&zamanlayici, &QTimer::timeout, [&] {
@@ -92,7 +95,7 @@ TEST(OlayHatalari, AnErrorRaisedWhileTheBoxIsOpenGoesToStandardErrorOnly) {
     zamanlayici.start();
     QElapsedTimer sure;
     sure.start();
-    while (kutular == 0 && sure.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (kutular == 0 && sure.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     zamanlayici.stop();
     const std::string hataCiktisi = testing::internal::GetCapturedStderr();
     platform::Ui::setAnswerer(eski);

@@ -108,7 +108,7 @@ TEST(QtCevirisi, FileDialogsShowDatesAndKindsInTurkishWhateverTheSystemLocale) {
         dialog->setViewMode(QFileDialog::Detail);
         QElapsedTimer sure;
         sure.start();
-        while (liste->model()->rowCount(liste->rootIndex()) < 2 && sure.elapsed() < 5000)
+        while (liste->model()->rowCount(liste->rootIndex()) < 2 && sure.elapsed() < 60000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
         const QAbstractItemModel* m = liste->model();
