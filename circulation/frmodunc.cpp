@@ -132,9 +132,7 @@ void frmOdunc::formOlustur() {
 
     connect(tabOdunc->tabBar(), &QTabBar::tabBarClicked, this, [this](int) {
         // The focus follows a tab chosen with the mouse, once the tab shows.
-        QMetaObject::invokeMethod(
-            this, [this] { odakla(tabOdunc->currentIndex() == 1 ? static_cast<QWidget*>(txtNumara[1]) : txtBarkod); },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { odakla(girisKutusu()); }, Qt::QueuedConnection);
     });
 
     grid();
@@ -608,7 +606,7 @@ void frmOdunc::done(int sonuc) {
 void frmOdunc::changeEvent(QEvent* olay) {
     QDialog::changeEvent(olay);
     if (olay->type() == QEvent::ActivationChange && isActiveWindow()) {
-        odakla(tabOdunc->currentIndex() == 1 ? static_cast<QWidget*>(txtNumara[1]) : txtBarkod);
+        odakla(girisKutusu());
         hizliara = false;
     }
 }
@@ -799,12 +797,15 @@ void frmOdunc::fotoYukle(int sekme, qint32 uyeId) {
     if (QFile::exists(yol) && resim.load(yol)) imgFoto[sekme]->setPixmap(resim);
 }
 
+QWidget* frmOdunc::girisKutusu() const {
+    return tabOdunc->currentIndex() == 1 ? static_cast<QWidget*>(txtNumara[1]) : txtBarkod;
+}
+
 QWidget* frmOdunc::odakla(QWidget* w) {
     if (!w) return nullptr;
-    const int sekme = tabOdunc->currentIndex() == 1 ? 1 : 0;
     for (int i = 0; i < tabOdunc->count(); ++i) {
         if (i != tabOdunc->currentIndex() && tabOdunc->widget(i)->isAncestorOf(w)) {
-            w = sekme == 1 ? static_cast<QWidget*>(txtNumara[1]) : txtBarkod;
+            w = girisKutusu();
             break;
         }
     }

@@ -210,9 +210,10 @@ private:
     void txtNumara_Change();
     void onayDugmeleriniAyarla(int sekme);
     void fotoYukle(int sekme, qint32 uyeId);
-    // Gives the focus to w, or, for a control of the tab that is not shown, to the entry box of the tab that is (the
-    // book box on the lend tab, the member box on the return tab): the desk never sends the cursor where the
-    // librarian cannot see it. Answers the control meant to have the focus.
+    // The entry box of the tab that is shown: the book box on the lend tab, the member box on the return tab.
+    QWidget* girisKutusu() const;
+    // Gives the focus to w, or, for a control of the tab that is not shown, to the entry box of the tab that is: the
+    // desk never sends the cursor where the librarian cannot see it. Answers the control meant to have the focus.
     QWidget* odakla(QWidget* w);
     // The got-focus and lost-focus handling of the desk's entry boxes: the box's lookup button becomes the default
     // or stops being it, and the box's prompt goes or comes back.
