@@ -224,7 +224,6 @@ private:
 
     // Member lookup (frmodunc_uye.cpp).
     void uyeAra(int Index);
-    void numaraOdakAldi(int sekme);
     // The member row of a tab, filled from the member's record as it stands: gecikme is the member's accrued late
     // fees when already read, aktif the membership after the lookup's own closing.
     void uyeSatiriniDoldur(int sekme, const db::Recordset& rs, std::optional<double> gecikme, bool aktif);

@@ -181,13 +181,10 @@ void frmOdunc::kitapAra() {
     btnDuzenle[0]->setVisible(core::kullaniciYetki[0] || core::yoneticiMi);
 
     // 12. Focus.
-    if (coklu) {
-        varsayilanYap(btnGoster[0], true);
-        odakla(txtBarkod);
-    } else if (chkBarkodKitap->isChecked() && txtNumara[0]->isEnabled()) {
-        odakla(txtNumara[0]);
-        numaraOdakAldi(0);
-    }
+    if (coklu)
+        odakDegisti(odakla(txtBarkod), true);
+    else if (chkBarkodKitap->isChecked() && txtNumara[0]->isEnabled())
+        odakDegisti(odakla(txtNumara[0]), true);
 
     // 13.
     onayDugmeleriniAyarla(0);

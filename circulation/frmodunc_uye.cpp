@@ -30,12 +30,6 @@ QString metin(const db::Recordset& rs, const char* alan) {
 
 } // namespace
 
-// What the got-focus handling of a member box does: its lookup button becomes the default and the prompt goes
-// while the box has the focus.
-void frmOdunc::numaraOdakAldi(int sekme) {
-    odakDegisti(txtNumara[sekme], true);
-}
-
 void frmOdunc::uyeAra(int Index) {
     const int sekme = Index - 1;
     QLineEdit* kutu = txtNumara[sekme];
@@ -68,6 +62,7 @@ void frmOdunc::uyeAra(int Index) {
         }
     }
     if (!bulundu) {
+        QLineEdit* gosterilenKutu = txtNumara[tabOdunc->currentIndex() == 1 ? 1 : 0];
         if (arsivde) {
             platform::Ui::message(dolasim::masaBasligi(),
                                   QStringLiteral("Üye Arşiv kayıtlarına aktarılmış. Lütfen önce üyeyi arşivden "
@@ -76,9 +71,9 @@ void frmOdunc::uyeAra(int Index) {
         } else {
             platform::Ui::message(dolasim::masaBasligi(), QStringLiteral("Üye Kaydı Bulunamadı."), platform::Ui::Ok,
                                   platform::Ui::Icon::Warning);
-            if (!hizliara) odakla(txtNumara[tabOdunc->currentIndex() == 1 ? 1 : 0]);
+            if (!hizliara) odakla(gosterilenKutu);
         }
-        numaraOdakAldi(tabOdunc->currentIndex() == 1 ? 1 : 0);
+        odakDegisti(gosterilenKutu, true);
         return;
     }
 
