@@ -69,11 +69,18 @@ struct Yazim {
     int biten = kGun;             // the part that digit finished
     int gun = 1;                  // the day typed, kept whole while the month and the year are typed after it
     QString metin;                // the text the box was left showing, to notice a date set from elsewhere
+    QDate duyurulan;              // the date the box's window was last told of; the typing's dates wait until it ends
 };
 
 Yazim& yazim() {
     static Yazim y;
     return y;
+}
+
+// Sets the box's date as a step of the typing: the box's window is not told of it until the typing ends.
+void sessizKur(QDateTimeEdit* kutu, const QDate& tarih) {
+    const QSignalBlocker sessiz(kutu);
+    kutu->setDate(tarih);
 }
 
 // Whether y still speaks of what kutu shows: nothing set its date from elsewhere since.
@@ -114,9 +121,10 @@ Yazim& yazimi(QDateTimeEdit* kutu) {
     if (gecerli(y, kutu)) return y;
     y = Yazim{};
     y.kutu = kutu;
+    y.duyurulan = kutu->date();
     if (!kutu->specialValueText().isEmpty() && kutu->date() == kutu->minimumDate()) {
         // An empty box: the date is typed over today's, from its day.
-        kutu->setDate(std::clamp(Clock::today(), kutu->minimumDate(), kutu->maximumDate()));
+        sessizKur(kutu, std::clamp(Clock::today(), kutu->minimumDate(), kutu->maximumDate()));
         kutu->setSelectedSection(QDateTimeEdit::DaySection);
     }
     y.gun = kutu->date().day();
@@ -137,7 +145,7 @@ void uygula(Yazim& y, int deger) {
     else
         yil = std::max(deger, 1);
     const QDate tarih(yil, ay, std::min(y.gun, QDate(yil, ay, 1).daysInMonth()));
-    kutu->setDate(std::clamp(tarih, kutu->minimumDate(), kutu->maximumDate()));
+    sessizKur(kutu, std::clamp(tarih, kutu->minimumDate(), kutu->maximumDate()));
 }
 
 // Begins typing into the part the cursor is in, when no part is being typed.
@@ -157,8 +165,33 @@ void bolumuBitir(Yazim& y) {
     if (y.bolum != kYil && deger >= 1) uygula(y, deger);
 }
 
-// Ends what is being typed in kutu, as another key, a click or leaving the box does.
-void bitir(QDateTimeEdit* kutu) {
+// The typing is complete: the box tells its window of the date typed, once, as a change of its date. The window's
+// answer may set another date; the part the cursor was in stays selected.
+void duyur(Yazim& y) {
+    QDateTimeEdit* kutu = y.kutu;
+    const QDate yazilan = kutu->date();
+    if (yazilan == y.duyurulan) return;
+    QLineEdit* alan = yaziAlani(kutu);
+    const QDateTimeEdit::Section bolum = kutu->currentSection();
+    const bool secili = alan->hasSelectedText();
+    sessizKur(kutu, y.duyurulan);
+    y.duyurulan = yazilan; // told once, even should the window's answer leave the box at once
+    kutu->setDate(yazilan);
+    Yazim& simdi = yazim();
+    if (simdi.kutu != kutu) return; // the window's answer took the focus elsewhere
+    simdi.duyurulan = kutu->date();
+    if (alan->text().size() == kMetinBoyu) {
+        if (secili)
+            kutu->setSelectedSection(bolum);
+        else
+            kutu->setCurrentSection(bolum);
+    }
+    simdi.metin = alan->text();
+}
+
+// Where the typing in kutu ends: a part by a click, also the typing itself (told to the window) when tamam, as
+// another key or leaving the box does.
+void bitir(QDateTimeEdit* kutu, bool tamam = true) {
     Yazim& y = yazim();
     if (y.kutu != kutu) return;
     if (!gecerli(y, kutu)) {
@@ -166,9 +199,11 @@ void bitir(QDateTimeEdit* kutu) {
         return;
     }
     y.ilerledi = false;
-    if (!y.yaziliyor) return;
-    bolumuBitir(y);
-    goster(y);
+    if (y.yaziliyor) {
+        bolumuBitir(y);
+        goster(y);
+    }
+    if (tamam) duyur(y);
 }
 
 void rakamYaz(QDateTimeEdit* kutu, QChar rakam) {
@@ -188,6 +223,8 @@ void rakamYaz(QDateTimeEdit* kutu, QChar rakam) {
         if (y.bolum != kYil) ++y.bolum;
     }
     goster(y);
+    // A year typed in full completes the date.
+    if (tamam && y.biten == kYil) duyur(y);
 }
 
 void ayiriciYaz(QDateTimeEdit* kutu) {
@@ -225,6 +262,21 @@ void silmeYaz(QDateTimeEdit* kutu, bool geri) {
 
 enum class Yazi { Yok, Rakam, Ayirici, Geri, Sil };
 
+// A modifier pressed alone is held for the key it goes with ("/" is Shift+7 on a Turkish keyboard): it neither types
+// nor ends the typing.
+bool yalnizDegistirici(const QKeyEvent* tus) {
+    switch (tus->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // What a key types into a day date.
 Yazi yazisi(const QKeyEvent* tus) {
     if (tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return Yazi::Yok;
@@ -236,6 +288,15 @@ Yazi yazisi(const QKeyEvent* tus) {
     if (c >= u'0' && c <= u'9') return Yazi::Rakam;
     if (c == u'.' || c == u'/' || c == u'-') return Yazi::Ayirici;
     return Yazi::Yok;
+}
+
+// A press anywhere but in the box typed into ends the typing there, as leaving the box does: a button that takes
+// no focus acts on the date typed.
+void disariBasildi(QObject* alici) {
+    QDateTimeEdit* kutu = yazim().kutu;
+    auto* yer = qobject_cast<QWidget*>(alici);
+    if (!kutu || !yer || yer == kutu || kutu->isAncestorOf(yer)) return;
+    bitir(kutu);
 }
 
 bool tusOku(QDateTimeEdit* kutu, QKeyEvent* tus) {
@@ -250,6 +311,7 @@ bool tusOku(QDateTimeEdit* kutu, QKeyEvent* tus) {
         kutu->setCurrentSection(geri ? QDateTimeEdit::DaySection : QDateTimeEdit::YearSection);
         return false;
     }
+    if (yalnizDegistirici(tus)) return false;
     const Yazi yazi = yazisi(tus);
     if (yazi == Yazi::Yok) {
         // Any other key acts on the date as the box shows it.
@@ -314,10 +376,11 @@ bool tarihKutusununOlayi(QObject* alici, QEvent* olay, TarihKutusuSonrasi& sonra
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
+        if (olay->type() == QEvent::MouseButtonPress) disariBasildi(alici);
         auto* alan = qobject_cast<QLineEdit*>(alici);
         auto* kutu = alan ? qobject_cast<QDateTimeEdit*>(alan->parent()) : nullptr;
         if (!kutu || !gunTarihi(kutu) || static_cast<QMouseEvent*>(olay)->button() != Qt::LeftButton) return false;
-        if (olay->type() == QEvent::MouseButtonPress) bitir(kutu);
+        if (olay->type() == QEvent::MouseButtonPress) bitir(kutu, false);
         sonra.kutu = kutu;
         return false;
     }

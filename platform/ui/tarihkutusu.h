@@ -16,6 +16,12 @@
 // kept while the month and the year are typed after it. When the box is left, or another key or a click comes, a
 // half-typed day or month is taken as it stands and a half-typed year is dropped, so the box always shows the date
 // it holds. A box showing its special value (the empty text standing for no date) starts from today's date.
+//
+// A date typed is one change of the box's date: its window hears of it once, for the date typed, when the typing is
+// complete (the year typed in full, the box left, a press elsewhere, or any other key, Enter and the function keys
+// among them, before the key acts), never of the half-typed dates on the way. A click on another part of the box goes
+// on with the same typing. A modifier pressed alone neither types nor ends the typing. A date set by the calendar, by
+// Up or Down on a part, or by the program is a change at once.
 #include <QPointer>
 #include <QRect>
 

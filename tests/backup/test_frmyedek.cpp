@@ -6,6 +6,7 @@
 #include "core/md5.h"
 #include "core/pencereler.h"
 #include "platform/db/connection.h"
+#include "support/tarihyazimi.h"
 #include "yedek_ortam.h"
 
 #include <QAction>
@@ -130,6 +131,54 @@ TEST_F(FrmYedek, TheDayCountAndTheNextDateFollowEachOther) {
     EXPECT_EQ(sayi("DayLast"), YedekOrtami::bugun() + 5);
     EXPECT_EQ(sayi("OWrite"), 0);
     EXPECT_EQ(metin("Path"), baska);
+}
+
+// A next date typed as a librarian types it, through the window, is one change: the day count follows the date
+// typed, not the half-typed dates on the way (a day and month before today would be put back to today).
+TEST_F(FrmYedek, ANextDateTypedIsTheDateTypedAndTheDayCountFollowsIt) {
+    struct Durum {
+        QDate bugun, onceki;
+        const char* yazilan;
+        QDate beklenen;
+        const char* gun;
+    };
+    const QDate aralik16(2025, 12, 16), aralik17(2025, 12, 17);
+    const Durum durumlar[] = {
+        {aralik16, aralik17, "05.01.2026", QDate(2026, 1, 5), "20"},
+        {aralik16, aralik17, "5.1.2026", QDate(2026, 1, 5), "20"},
+        {aralik16, aralik17, "20.02.2026", QDate(2026, 2, 20), "66"},
+        {QDate(2025, 3, 5), QDate(2025, 3, 6), "01.04.2025", QDate(2025, 4, 1), "27"},
+    };
+    frmYedek* w = pencere();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    bul<QRadioButton>(w, QStringLiteral("yedscnk(1)"))->click();
+    auto* sonraki = bul<QDateEdit>(w, QStringLiteral("sonraki"));
+    auto* gun = bul<QLineEdit>(w, QStringLiteral("gun"));
+    for (const bool f2 : {false, true}) {
+        for (const Durum& d : durumlar) {
+            SCOPED_TRACE(std::string(d.yazilan) + (f2 ? " F2" : " Tab"));
+            // The rules ask the clock for today each time.
+            platform::Clock::setFixed(QDateTime(d.bugun, QTime(9, 30)));
+            sonraki->setDate(d.onceki);
+            gun->setText(QStringLiteral("1"));
+            ASSERT_EQ(sonraki->date(), d.onceki);
+            if (!f2) {
+                EXPECT_EQ(testdestek::tablaYaz(sonraki, QString::fromLatin1(d.yazilan), d.beklenen), "");
+                EXPECT_EQ(gun->text(), QString::fromLatin1(d.gun));
+            } else {
+                // F2 straight after the year saves the date typed.
+                testdestek::tablaGir(sonraki);
+                testdestek::pencereyeYaz(w->windowHandle(), QString::fromLatin1(d.yazilan));
+                QTest::keyClick(w->windowHandle(), Qt::Key_F2);
+                EXPECT_EQ(metin("DayNumber"), QString::fromLatin1(d.gun));
+                EXPECT_EQ(sayi("DayLast"), yedek::gunNumarasi(d.beklenen));
+                QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+            }
+        }
+    }
+    resimAl(w, "frmYedek_sonraki_yazildi.png");
 }
 
 TEST_F(FrmYedek, TheHistoryWalksBackAndForwardAndAVisitFromTheMiddleOverwritesTheNext) {

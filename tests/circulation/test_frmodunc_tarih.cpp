@@ -24,7 +24,16 @@ TEST_F(MasaTesti, ADueDateTypedOrClickedAndTypedIsTheDateTheLoanIsSavedWith) {
     QDateEdit* gelis = masa()->cmbDtGelis;
     ASSERT_EQ(gelis->date(), QDate(2024, 3, 30));
 
-    EXPECT_EQ(testdestek::tarihYazimlariniDene(gelis), "");
+    // The day count next to the box counts to the date typed.
+    EXPECT_EQ(testdestek::tarihYazimlariniDene(gelis,
+                                               [this](const QDate& tarih) -> std::string {
+                                                   const QString beklenen =
+                                                       dolasim::gunSayisiMetni(QDate(2024, 3, 15), tarih);
+                                                   const QString gorunen = masa()->lblGunSay->text();
+                                                   if (gorunen == beklenen) return {};
+                                                   return "gün sayısı " + gorunen.toStdString();
+                                               }),
+              "");
 
     // The loan is saved with the date typed, and its fee will count from it.
     gelis->setDate(QDate(2024, 3, 30));

@@ -10,6 +10,7 @@
 #include "widgets/framebar.h"
 #include "widgets/zamansecici.h"
 #include "support/pdfokuma.h"
+#include "support/tarihyazimi.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
@@ -226,6 +227,25 @@ TEST_F(FrmKitapLst, CriteriaListAtOnceOnlyWithAutomaticListing) {
     EXPECT_EQ(idler(w), (QVariantList{kAb}));
     EXPECT_EQ(w->adoAra().recordset().valueAt(0, w->adoAra().recordset().fieldIndex(QStringLiteral("numara"))),
               QVariant(QStringLiteral("103")));
+}
+
+// With automatic listing, a period date typed through the window lists once, for the date typed, not once for each
+// part on the way.
+TEST_F(FrmKitapLst, APeriodDateTypedListsOnceForTheDateTyped) {
+    frmKitapLst* w = ac(0);
+    bul<QCheckBox>(w, "chkotoList")->click();
+    sec(bul<QComboBox>(w, "cmbListtip"), 2);
+    widgets::ZamanSecici* zaman = w->zamanSecici();
+    sec(zaman->cmbsinirtur(), zaman->turSirasi(widgets::DonemTuru::Aralik));
+    zaman->alt()->setDate(QDate(2025, 1, 1));
+    zaman->ust()->setDate(QDate(2025, 6, 30));
+    QList<QPair<QDate, QDate>> listelenen;
+    const auto baglanti = QObject::connect(zaman, &widgets::ZamanSecici::listele, w, [&] {
+        listelenen << qMakePair(zaman->baslangic(), zaman->bitis());
+    });
+    EXPECT_EQ(testdestek::tablaYaz(zaman->ust(), QStringLiteral("20.02.2025"), QDate(2025, 2, 20)), "");
+    QObject::disconnect(baglanti);
+    EXPECT_EQ(listelenen, (QList<QPair<QDate, QDate>>{{QDate(2025, 1, 1), QDate(2025, 2, 20)}}));
 }
 
 TEST_F(FrmKitapLst, AFailingListQueryShowsTheErrorBoxAndAnEmptyList) {

@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -143,6 +144,80 @@ TEST_F(TarihKutusu, APartBeingTypedShowsItsDigitsAndTheDateTakesFinishedParts) {
     // Up and Down step the selected part, as before.
     bas(Qt::Key_Up);
     EXPECT_EQ(kutu->date(), QDate(2028, 2, 15));
+}
+
+// A date typed is one change of the box: its window hears of it once, for the date typed, when the typing is
+// complete (the year typed in full, the box left, a press elsewhere, another key before it acts); a click on another
+// part goes on with the same typing, and Shift pressed for a separator ends nothing.
+TEST_F(TarihKutusu, ADateTypedIsOneChangeToldWhenTheTypingIsComplete) {
+    auto* dugme = new QPushButton(QStringLiteral("Kaydet"), &pencere);
+    dugme->setFocusPolicy(Qt::NoFocus);
+    pencere.layout()->addWidget(dugme);
+    pencere.layout()->activate();
+    std::vector<QDate> duyurulan;
+    QObject::connect(kutu, &QDateEdit::dateChanged, kutu, [&](QDate d) { duyurulan.push_back(d); });
+    std::vector<QDate> dugmeyeBasilinca;
+    QObject::connect(dugme, &QPushButton::clicked, kutu, [&] { dugmeyeBasilinca = duyurulan; });
+    QWindow* p = pencere.windowHandle();
+    const auto yaz = [p](const char* metin) { testdestek::pencereyeYaz(p, QString::fromLatin1(metin)); };
+    const auto egikCizgi = [p] { QTest::keyClick(p, '/', Qt::ShiftModifier); };
+
+    enum class Son { Tab, Yukari, Dugme };
+    struct Durum {
+        const char* yazilan;
+        Son son;
+        std::vector<QDate> beklenen;
+    };
+    const Durum durumlar[] = {
+        {"20.02.2027", Son::Tab, {QDate(2027, 2, 20)}},
+        {"5.1.2027", Son::Tab, {QDate(2027, 1, 5)}},
+        {"20.04\b3.2027", Son::Tab, {QDate(2027, 3, 20)}},
+        {"20.1", Son::Tab, {QDate(2024, 1, 20)}},
+        {"30.03.2024", Son::Tab, {}},
+        // Up ends the typing, then steps the year as a change of its own.
+        {"15.06", Son::Yukari, {QDate(2024, 6, 15), QDate(2025, 6, 15)}},
+        // A button that takes no focus acts on the date typed, told before it.
+        {"15.06", Son::Dugme, {QDate(2024, 6, 15)}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.yazilan);
+        kutu->setDate(QDate(2024, 3, 30));
+        testdestek::tablaGir(kutu);
+        duyurulan.clear();
+        yaz(d.yazilan);
+        if (d.son == Son::Tab) bas(Qt::Key_Tab);
+        if (d.son == Son::Yukari) bas(Qt::Key_Up);
+        if (d.son == Son::Dugme) {
+            dugmeyeBasilinca.clear();
+            QTest::mouseClick(p, Qt::LeftButton, {}, dugme->mapTo(&pencere, dugme->rect().center()));
+            EXPECT_EQ(dugmeyeBasilinca, d.beklenen);
+        }
+        EXPECT_EQ(duyurulan, d.beklenen);
+    }
+
+    // Shift pressed for "/" (Shift+7 on a Turkish keyboard) is part of the separator.
+    kutu->setDate(QDate(2024, 3, 30));
+    testdestek::tablaGir(kutu);
+    duyurulan.clear();
+    yaz("15");
+    egikCizgi();
+    yaz("03");
+    egikCizgi();
+    yaz("2027");
+    EXPECT_EQ(duyurulan, std::vector<QDate>{QDate(2027, 3, 15)});
+
+    // Clicked on the day, typed, then clicked on the year and typed: one change.
+    kutu->setDate(QDate(2024, 3, 30));
+    once->setFocus();
+    duyurulan.clear();
+    testdestek::tarihBolumuneTikla(kutu, 0);
+    yaz("12");
+    testdestek::tarihBolumuneTikla(kutu, 2);
+    EXPECT_TRUE(duyurulan.empty());
+    yaz("2025");
+    EXPECT_EQ(duyurulan, std::vector<QDate>{QDate(2025, 3, 12)});
+    bas(Qt::Key_Tab);
+    EXPECT_EQ(duyurulan, std::vector<QDate>{QDate(2025, 3, 12)});
 }
 
 // Entered with Shift+Tab, or clicked on a part, the box selects a part, and digits typed replace it.

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <string>
 
 namespace testdestek {
@@ -98,19 +99,22 @@ inline const TarihTiklamasi kTarihTiklamalari[] = {
 };
 
 // Tries every typing of kTarihYazimlari and kTarihTiklamalari on the box, each from 30.03.2024. Answers the
-// failures, one a line, empty when none.
-inline std::string tarihYazimlariniDene(QDateTimeEdit* kutu) {
+// failures, one a line, empty when none. Where given, pencereDenetimi checks the window after each date typed (what
+// its rules show for the date), answering what went wrong.
+inline std::string tarihYazimlariniDene(QDateTimeEdit* kutu,
+                                        const std::function<std::string(const QDate&)>& pencereDenetimi = {}) {
     std::string hatalar;
-    const auto ekle = [&hatalar](const char* yazilan, const std::string& hata) {
+    const auto ekle = [&](const char* yazilan, std::string hata, const QDate& beklenen) {
+        if (hata.empty() && pencereDenetimi) hata = pencereDenetimi(beklenen);
         if (!hata.empty()) hatalar += std::string(yazilan) + ": " + hata + "\n";
     };
     for (const TarihYazimi& d : kTarihYazimlari) {
         kutu->setDate(QDate(2024, 3, 30));
-        ekle(d.yazilan, tablaYaz(kutu, QString::fromLatin1(d.yazilan), d.beklenen));
+        ekle(d.yazilan, tablaYaz(kutu, QString::fromLatin1(d.yazilan), d.beklenen), d.beklenen);
     }
     for (const TarihTiklamasi& t : kTarihTiklamalari) {
         kutu->setDate(QDate(2024, 3, 30));
-        ekle(t.yazilan, tiklayipYaz(kutu, t.bolum, QString::fromLatin1(t.yazilan), t.beklenen));
+        ekle(t.yazilan, tiklayipYaz(kutu, t.bolum, QString::fromLatin1(t.yazilan), t.beklenen), t.beklenen);
     }
     return hatalar;
 }
