@@ -177,16 +177,15 @@ void duyur(Yazim& y) {
     sessizKur(kutu, y.duyurulan);
     y.duyurulan = yazilan; // told once, even should the window's answer leave the box at once
     kutu->setDate(yazilan);
-    Yazim& simdi = yazim();
-    if (simdi.kutu != kutu) return; // the window's answer took the focus elsewhere
-    simdi.duyurulan = kutu->date();
+    if (y.kutu != kutu) return; // the window's answer took the focus elsewhere, which ended the typing
+    y.duyurulan = kutu->date();
     if (alan->text().size() == kMetinBoyu) {
         if (secili)
             kutu->setSelectedSection(bolum);
         else
             kutu->setCurrentSection(bolum);
     }
-    simdi.metin = alan->text();
+    y.metin = alan->text();
 }
 
 // Where the typing in kutu ends: a part by a click, also the typing itself (told to the window) when tamam, as
