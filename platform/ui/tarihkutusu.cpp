@@ -188,6 +188,23 @@ void duyur(Yazim& y) {
     y.metin = alan->text();
 }
 
+// Whether kutu goes away with its window: the window, or a part of it that holds the box, is being hidden (a window
+// hides itself as it is deleted, before its controls go).
+bool gidiyor(const QWidget* kutu) {
+    for (const QWidget* w = kutu; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->isHidden()) return true;
+    return false;
+}
+
+// The box goes away while a date is being typed into it: its window is not told of the date, whose rule may belong
+// to a window already being destroyed, and the box holds the date the window last heard of, to show should the
+// window be shown again.
+void birak(QDateTimeEdit* kutu) {
+    Yazim& y = yazim();
+    if (gecerli(y, kutu)) sessizKur(kutu, y.duyurulan);
+    y = Yazim{};
+}
+
 // Where the typing in kutu ends: a part by a click, also the typing itself (told to the window) when tamam, as
 // another key or leaving the box does.
 void bitir(QDateTimeEdit* kutu, bool tamam = true) {
@@ -358,8 +375,12 @@ bool tarihKutusununOlayi(QObject* alici, QEvent* olay, TarihKutusuSonrasi& sonra
     case QEvent::FocusOut: {
         auto* kutu = qobject_cast<QDateTimeEdit*>(alici);
         if (kutu && yazim().kutu == kutu) {
-            bitir(kutu);
-            yazim() = Yazim{};
+            if (gidiyor(kutu)) {
+                birak(kutu);
+            } else {
+                bitir(kutu);
+                yazim() = Yazim{};
+            }
         }
         return false;
     }

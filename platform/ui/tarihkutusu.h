@@ -21,7 +21,8 @@
 // complete (the year typed in full, the box left, a press elsewhere, or any other key, Enter and the function keys
 // among them, before the key acts), never of the half-typed dates on the way. A click on another part of the box goes
 // on with the same typing. A modifier pressed alone neither types nor ends the typing. A date set by the calendar, by
-// Up or Down on a part, or by the program is a change at once.
+// Up or Down on a part, or by the program is a change at once. A date still being typed when its window goes away
+// (deleted, or hidden by the program) is not told: the box goes back to the date its window last heard of.
 #include <QPointer>
 #include <QRect>
 

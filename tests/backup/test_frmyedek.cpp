@@ -33,6 +33,15 @@ protected:
         yedek::yedekPencereleriniKaydet();
     }
     frmYedek* pencere() { return core::Pencereler::pencere<frmYedek>(QStringLiteral("frmYedek")); }
+    // The window shown and active with "a backup every so many days" chosen, its next date ready to be typed.
+    frmYedek* gunlukAc() {
+        frmYedek* w = pencere();
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        bul<QRadioButton>(w, QStringLiteral("yedscnk(1)"))->click();
+        return w;
+    }
     template <typename T> static T* bul(QWidget* w, const QString& ad) {
         T* c = w->findChild<T*>(ad);
         EXPECT_NE(c, nullptr) << ad.toStdString();
@@ -149,11 +158,7 @@ TEST_F(FrmYedek, ANextDateTypedIsTheDateTypedAndTheDayCountFollowsIt) {
         {aralik16, aralik17, "20.02.2026", QDate(2026, 2, 20), "66"},
         {QDate(2025, 3, 5), QDate(2025, 3, 6), "01.04.2025", QDate(2025, 4, 1), "27"},
     };
-    frmYedek* w = pencere();
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    bul<QRadioButton>(w, QStringLiteral("yedscnk(1)"))->click();
+    frmYedek* w = gunlukAc();
     auto* sonraki = bul<QDateEdit>(w, QStringLiteral("sonraki"));
     auto* gun = bul<QLineEdit>(w, QStringLiteral("gun"));
     for (const bool f2 : {false, true}) {
@@ -179,6 +184,27 @@ TEST_F(FrmYedek, ANextDateTypedIsTheDateTypedAndTheDayCountFollowsIt) {
         }
     }
     resimAl(w, "frmYedek_sonraki_yazildi.png");
+}
+
+// The window deleted while a next date is half-typed into it hears nothing of the date: its rule does not run from
+// its destructor, and nothing of the date is saved.
+TEST_F(FrmYedek, AWindowDeletedWithANextDateHalfTypedHearsNothingOfIt) {
+    platform::Clock::setFixed(QDateTime(QDate(2025, 12, 16), QTime(9, 30)));
+    for (const char* yazilan : {"05.01", "05.01.20", "3"}) {
+        SCOPED_TRACE(yazilan);
+        frmYedek* w = gunlukAc();
+        auto* sonraki = bul<QDateEdit>(w, QStringLiteral("sonraki"));
+        const QString gun = metin("DayNumber");
+        const qint32 son = sayi("DayLast");
+        testdestek::tablaGir(sonraki);
+        ASSERT_EQ(QApplication::focusWidget(), sonraki);
+        testdestek::pencereyeYaz(w->windowHandle(), QString::fromLatin1(yazilan));
+        core::Pencereler::kaldir(QStringLiteral("frmYedek"));
+        EXPECT_EQ(core::Pencereler::varsa(QStringLiteral("frmYedek")), nullptr);
+        EXPECT_EQ(metin("DayNumber"), gun);
+        EXPECT_EQ(sayi("DayLast"), son);
+    }
+    platform::Clock::reset();
 }
 
 TEST_F(FrmYedek, TheHistoryWalksBackAndForwardAndAVisitFromTheMiddleOverwritesTheNext) {

@@ -50,4 +50,29 @@ TEST_F(MasaTesti, ADueDateTypedOrClickedAndTypedIsTheDateTheLoanIsSavedWith) {
     masa()->hide();
 }
 
+// The desk deleted while a due date is half-typed into it hears nothing of the date: its day count does not run
+// from its destructor. A new desk takes a date typed as ever.
+TEST_F(MasaTesti, ADeskDeletedWithADueDateHalfTypedHearsNothingOfItAndANewDeskTakesADate) {
+    for (const char* yazilan : {"05.01", "05.01.20", "3"}) {
+        SCOPED_TRACE(yazilan);
+        masa()->show();
+        masa()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(masa()));
+        testdestek::tablaGir(masa()->cmbDtGelis);
+        ASSERT_EQ(QApplication::focusWidget(), masa()->cmbDtGelis);
+        testdestek::pencereyeYaz(masa()->windowHandle(), QString::fromLatin1(yazilan));
+        core::Pencereler::kaldir(QStringLiteral("frmOdunc"));
+        m_masa = nullptr;
+    }
+
+    masa()->show();
+    masa()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(masa()));
+    QDateEdit* gelis = masa()->cmbDtGelis;
+    EXPECT_EQ(testdestek::tablaYaz(gelis, QStringLiteral("20.02.2027"), QDate(2027, 2, 20)), "");
+    EXPECT_EQ(masa()->lblGunSay->text(), dolasim::gunSayisiMetni(QDate(2024, 3, 15), QDate(2027, 2, 20)));
+    testdestek::laptopResmiKaydet(masa(), QStringLiteral("frmOdunc_yeni_masa_yazildi.png"));
+    masa()->hide();
+}
+
 } // namespace

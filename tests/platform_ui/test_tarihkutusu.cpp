@@ -11,11 +11,13 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -277,4 +279,99 @@ TEST_F(TarihKutusu, AnEmptyBoxTakesATypedDateAndAReadOnlyBoxNothing) {
     kutu->setDate(QDate(2024, 3, 30));
     kutu->setReadOnly(true);
     EXPECT_EQ(testdestek::tablaYaz(kutu, QStringLiteral("20.02.2027"), QDate(2024, 3, 30)), "");
+}
+
+namespace {
+
+// A window whose own rule hears of its date box's changes, as the program's windows do: a slot of the window's
+// class, which the debug build checks is called on a whole object.
+template <typename Pencere> class DinleyenPencere : public Pencere {
+public:
+    explicit DinleyenPencere(std::vector<QDate>& duyulan) : m_duyulan(duyulan) {
+        auto* duzen = new QVBoxLayout(this);
+        once = new QLineEdit(this);
+        duzen->addWidget(once);
+        kutu = new QDateEdit(QDate(2024, 3, 30), this);
+        kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        duzen->addWidget(kutu);
+        duzen->addWidget(new QLineEdit(this));
+        QObject::connect(kutu, &QDateEdit::dateChanged, this, &DinleyenPencere::tarihDegisti);
+    }
+    void tarihDegisti(QDate tarih) { m_duyulan.push_back(tarih); }
+
+    QLineEdit* once = nullptr;
+    QDateEdit* kutu = nullptr;
+
+private:
+    std::vector<QDate>& m_duyulan;
+};
+
+} // namespace
+
+// A window that goes away with a date half-typed into its box (deleted, or hidden by the program) hears nothing of
+// it: none of its rules runs from its destructor, and a window shown again shows the date it last heard of. A window
+// that only loses the keyboard to another window still hears of the date typed, once.
+TEST(TarihKutusuGidenPencere, AWindowThatGoesAwayWithADateHalfTypedHearsNothingOfIt) {
+    enum class Son { DialogSilindi, PencereSilindi, Gizlendi, BaskaPencere };
+    struct Durum {
+        Son son;
+        const char* yazilan;
+        std::vector<QDate> beklenen;
+    };
+    const Durum durumlar[] = {
+        {Son::DialogSilindi, "05.01", {}},
+        {Son::DialogSilindi, "05.01.20", {}},
+        {Son::DialogSilindi, "3", {}},
+        {Son::PencereSilindi, "05.01", {}},
+        {Son::PencereSilindi, "05.01.20", {}},
+        {Son::PencereSilindi, "3", {}},
+        {Son::Gizlendi, "05.01", {}},
+        {Son::Gizlendi, "05.01.20", {}},
+        {Son::BaskaPencere, "05.01", {QDate(2024, 1, 5)}},
+    };
+    QLineEdit baska;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.yazilan) + " " + std::to_string(int(d.son)));
+        std::vector<QDate> duyulan;
+        QPointer<QWidget> pencere;
+        QDateEdit* kutu = nullptr;
+        if (d.son == Son::PencereSilindi) {
+            auto* p = new DinleyenPencere<QWidget>(duyulan);
+            pencere = p;
+            kutu = p->kutu;
+        } else {
+            auto* p = new DinleyenPencere<QDialog>(duyulan);
+            pencere = p;
+            kutu = p->kutu;
+        }
+        pencere->show();
+        pencere->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pencere));
+        testdestek::tablaGir(kutu);
+        ASSERT_EQ(QApplication::focusWidget(), kutu);
+        testdestek::pencereyeYaz(pencere->windowHandle(), QString::fromLatin1(d.yazilan));
+        EXPECT_TRUE(duyulan.empty());
+        switch (d.son) {
+        case Son::DialogSilindi:
+        case Son::PencereSilindi:
+            delete pencere.data();
+            break;
+        case Son::Gizlendi:
+            pencere->hide();
+            EXPECT_EQ(kutu->date(), QDate(2024, 3, 30));
+            pencere->show();
+            EXPECT_EQ(testdestek::tarihDenetimi(kutu, QDate(2024, 3, 30)), "");
+            testdestek::laptopResmiKaydet(pencere, QStringLiteral("tarihkutusu_yeniden_gosterildi.png"));
+            break;
+        case Son::BaskaPencere:
+            baska.show();
+            baska.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&baska));
+            EXPECT_EQ(testdestek::tarihDenetimi(kutu, QDate(2024, 1, 5)), "");
+            break;
+        }
+        EXPECT_EQ(duyulan, d.beklenen);
+        delete pencere.data();
+        baska.hide();
+    }
 }
