@@ -200,9 +200,8 @@ bool gidiyor(const QWidget* kutu) {
 // to a window already being destroyed, and the box holds the date the window last heard of, to show should the
 // window be shown again.
 void birak(QDateTimeEdit* kutu) {
-    Yazim& y = yazim();
+    const Yazim& y = yazim();
     if (gecerli(y, kutu)) sessizKur(kutu, y.duyurulan);
-    y = Yazim{};
 }
 
 // Where the typing in kutu ends: a part by a click, also the typing itself (told to the window) when tamam, as
@@ -375,12 +374,11 @@ bool tarihKutusununOlayi(QObject* alici, QEvent* olay, TarihKutusuSonrasi& sonra
     case QEvent::FocusOut: {
         auto* kutu = qobject_cast<QDateTimeEdit*>(alici);
         if (kutu && yazim().kutu == kutu) {
-            if (gidiyor(kutu)) {
+            if (gidiyor(kutu))
                 birak(kutu);
-            } else {
+            else
                 bitir(kutu);
-                yazim() = Yazim{};
-            }
+            yazim() = Yazim{};
         }
         return false;
     }

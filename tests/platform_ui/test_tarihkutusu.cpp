@@ -335,15 +335,14 @@ TEST(TarihKutusuGidenPencere, AWindowThatGoesAwayWithADateHalfTypedHearsNothingO
         std::vector<QDate> duyulan;
         QPointer<QWidget> pencere;
         QDateEdit* kutu = nullptr;
-        if (d.son == Son::PencereSilindi) {
-            auto* p = new DinleyenPencere<QWidget>(duyulan);
-            pencere = p;
-            kutu = p->kutu;
-        } else {
-            auto* p = new DinleyenPencere<QDialog>(duyulan);
-            pencere = p;
-            kutu = p->kutu;
-        }
+        const auto kur = [&](auto* yeni) {
+            pencere = yeni;
+            kutu = yeni->kutu;
+        };
+        if (d.son == Son::PencereSilindi)
+            kur(new DinleyenPencere<QWidget>(duyulan));
+        else
+            kur(new DinleyenPencere<QDialog>(duyulan));
         pencere->show();
         pencere->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(pencere));
